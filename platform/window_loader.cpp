@@ -10,6 +10,7 @@
 #include "colour_qt.h"
 #include "control_factory.h"
 #include "control_registry.h"
+#include "description_check.h"
 #include "loaded_window.h"
 #include "task_bar_hint.h"
 #include "window_description.h"
@@ -35,6 +36,10 @@ void PlaceCentred(QWidget* window, const WindowSettings& settings) {
 
 LoadedWindow* BuildWindow(const WindowDescription& description, QWidget* owner) {
     const WindowSettings& settings = description.settings;
+    if (const std::string fault = DescriptionFault(description); !fault.empty()) {
+        qWarning("Window %s cannot be built: %s", settings.name, fault.c_str());
+        return nullptr;
+    }
     auto window = std::make_unique<LoadedWindow>(description);
     window->setObjectName(QString::fromUtf8(settings.name));
     window->setWindowFlags(FlagsFor(settings, owner != nullptr));

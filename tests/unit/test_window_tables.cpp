@@ -1,0 +1,122 @@
+// The three shipped window tables are sound, and the loader refuses tables that are not:
+// checked on the descriptions alone, without a window system.
+
+#include <QtTest>
+#include <array>
+#include <vector>
+
+#include "about_window.h"
+#include "description_check.h"
+#include "font_window.h"
+#include "main_window.h"
+#include "window_loader.h"
+
+namespace {
+
+void Nothing() {}
+
+// The Tab rows that are shown, in the order the loader walks them: the table from the
+// bottom up.
+QStringList TabOrder(const WindowDescription& description) {
+    QStringList order;
+    for (auto row = description.controls.rbegin(); row != description.controls.rend(); ++row)
+        if (row->tab && row->visible) order.append(QString::fromUtf8(row->name));
+    return order;
+}
+
+// A small sound table that each broken case changes in one place.
+struct Fixture {
+    std::vector<ControlRow> rows = {
+        {"按钮1", ControlKind::Button, 1, 0, 0, 80, 24, true, true, "确定"},
+        {"标签1", ControlKind::Label, 2, 0, 30, 80, 24, true, false, "说明", {.parent = "图片框1"}},
+        {"图片框1", ControlKind::PictureBox, 3, 0, 60, 80, 80, true, false, nullptr},
+    };
+    std::vector<EventBinding> bindings = {{"按钮1", Nothing}};
+
+    WindowDescription Description() const {
+        return {.settings = {"TestWindow", 0x52019999, "测试", 200, 200, false, true, true},
+                .controls = rows,
+                .bindings = bindings};
+    }
+};
+
+}  // namespace
+
+class TestWindowTables : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void shippedTablesAreSound_data() {
+        QTest::addColumn<const WindowDescription*>("description");
+        QTest::addColumn<QStringList>("tabOrder");
+        QTest::newRow("MainWindow") << &MainWindowDescription()
+                                    << QStringList{"编辑框1", "按钮1",         "编辑框2", "选择框1",
+                                                   "按钮2",   "超文本浏览框1", "按钮4",   "按钮5"};
+        QTest::newRow("AboutWindow")
+            << &AboutWindowDescription() << QStringList{"超文本浏览框1", "按钮3"};
+        QTest::newRow("FontWindow")
+            << &FontWindowDescription() << QStringList{"按钮1", "按钮2", "按钮3"};
+    }
+    void shippedTablesAreSound() {
+        QFETCH(const WindowDescription*, description);
+        QFETCH(QStringList, tabOrder);
+        QCOMPARE(QString::fromStdString(DescriptionFault(*description)), QString());
+        QCOMPARE(TabOrder(*description), tabOrder);
+    }
+
+    void windowNumbersAreDistinct() {
+        const std::array numbers = {MainWindowDescription().settings.number,
+                                    AboutWindowDescription().settings.number,
+                                    FontWindowDescription().settings.number};
+        QCOMPARE(numbers[0], 0x52010001u);
+        QCOMPARE(numbers[1], 0x5201003Fu);
+        QCOMPARE(numbers[2], 0x52010063u);
+    }
+
+    void brokenTablesAreRefused_data() {
+        QTest::addColumn<int>("brokenCase");
+        QTest::newRow("duplicate name") << 0;
+        QTest::newRow("duplicate number") << 1;
+        QTest::newRow("unknown parent") << 2;
+        QTest::newRow("parent that is not a panel") << 3;
+        QTest::newRow("binding to an unknown control") << 4;
+        QTest::newRow("binding to a label") << 5;
+        QTest::newRow("binding without a handler") << 6;
+    }
+    void brokenTablesAreRefused() {
+        QFETCH(int, brokenCase);
+        Fixture fixture;
+        QCOMPARE(QString::fromStdString(DescriptionFault(fixture.Description())), QString());
+        switch (brokenCase) {
+            case 0:
+                fixture.rows[1].name = "按钮1";
+                break;
+            case 1:
+                fixture.rows[2].number = 1;
+                break;
+            case 2:
+                fixture.rows[1].look.parent = "图片框9";
+                break;
+            case 3:
+                fixture.rows[1].look.parent = "按钮1";
+                break;
+            case 4:
+                fixture.bindings[0].control = "按钮9";
+                break;
+            case 5:
+                fixture.bindings[0].control = "标签1";
+                break;
+            case 6:
+                fixture.bindings[0].clicked = nullptr;
+                break;
+        }
+        QVERIFY(!DescriptionFault(fixture.Description()).empty());
+        // The loader refuses it before it makes any widget, so no window system is needed.
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("Window TestWindow cannot be built: .+"));
+        QCOMPARE(BuildWindow(fixture.Description(), nullptr), nullptr);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWindowTables)
+#include "test_window_tables.moc"
