@@ -4,10 +4,10 @@
 
 #include <QTemporaryDir>
 
+#include "bench_window.h"
 #include "composite_picture.h"
 #include "drawing_board.h"
 #include "file_output.h"
-#include "bench_window.h"
 
 namespace {
 

@@ -19,8 +19,9 @@ void SetBounds(QWidget* control, std::optional<int> left, std::optional<int> top
                std::optional<int> width, std::optional<int> height) {
     if (control == nullptr) return;
     const bool window = control->isWindow();
-    const QRect current = window ? QRect(control->frameGeometry().topLeft(), control->frameGeometry().size())
-                                 : control->geometry();
+    const QRect current =
+        window ? QRect(control->frameGeometry().topLeft(), control->frameGeometry().size())
+               : control->geometry();
     const QRect bounds = BoundsAfter(current, left, top, width, height);
     if (bounds == current) return;
     if (auto* board = qobject_cast<DrawingBoard*>(control)) {

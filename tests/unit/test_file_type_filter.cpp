@@ -64,7 +64,9 @@ void FileTypeFilterTest::barByteInsideACharacterNeverSplits() {
     QCOMPARE(ParseFileFilter(Text::FromBytes(QByteArray("A|*.a|\x81"))), (FileTypes{{"A", "*.a"}}));
     // So does a lead byte that starts no valid character: the bar after it still splits
     // (found by fuzzing; a digit after a lead byte was taken for a four-byte character).
-    const QList<FileType> stray = ParseFileFilter(Text::FromBytes(QByteArray("a\xE4" "18|*.a")));
+    const QList<FileType> stray =
+        ParseFileFilter(Text::FromBytes(QByteArray("a\xE4"
+                                                   "18|*.a")));
     QCOMPARE(stray.size(), 1);
     QCOMPARE(stray[0].pattern, QString("*.a"));
 }
