@@ -10,6 +10,7 @@ piece is a subset of the same face, so the merged face has every character of ev
 piece once, with the first piece's names and metrics.
 """
 import json
+import logging
 import os
 import sys
 import tempfile
@@ -17,10 +18,17 @@ import tempfile
 from fontTools.merge import Merger, Options
 from fontTools.ttLib import TTFont
 
-# Layout tables of a slice hold at most a few features of glyphs that may sit in other
-# slices; the merger cannot join such partial tables, and none of the stand-ins needs
-# them to draw a name (no ligatures across CJK slices).
-DROPPED_TABLES = ("GSUB", "GPOS", "GDEF")
+LAYOUT_TABLES = ("GSUB", "GPOS")
+
+
+def drop_empty_layout(font):
+    """Removes layout tables without lookups, which the merger cannot join; the others
+    (the script faces' joins, ligatures and kerning, the CJK faces' Latin kerning) stay."""
+    for tag in LAYOUT_TABLES:
+        if tag in font:
+            lookups = font[tag].table.LookupList
+            if lookups is None or not lookups.Lookup:
+                del font[tag]
 
 
 def piece_files(package):
@@ -49,13 +57,11 @@ def merge(files, output):
         for i, path in enumerate(files):
             font = TTFont(path, recalcTimestamp=False)
             font.flavor = None
-            for tag in DROPPED_TABLES:
-                if tag in font:
-                    del font[tag]
+            drop_empty_layout(font)
             stamps = stamps or (font["head"].created, font["head"].modified)
             plain.append(os.path.join(scratch, f"{i}.ttf"))
             font.save(plain[-1])
-        merged = Merger(options=Options(drop_tables=list(DROPPED_TABLES))).merge(plain)
+        merged = Merger(options=Options()).merge(plain)
     # The merger stamps the face with the current time; the first piece's stamps are
     # kept instead, so the same pieces always give the same bytes.
     merged["head"].created, merged["head"].modified = stamps
@@ -64,6 +70,10 @@ def merge(files, output):
 
 
 def main():
+    # Glyphs shared by several pieces (space, A) are kept once per piece; the merger
+    # warns of each, although the character map takes the first piece's and the
+    # others are never drawn.
+    logging.getLogger("fontTools.merge").setLevel(logging.ERROR)
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     package, output = sys.argv[1], sys.argv[2]

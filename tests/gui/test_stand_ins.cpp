@@ -57,6 +57,7 @@ class StandInsTest : public QObject {
     void namesAreDrawnInTheirStylesFaces_data();
     void namesAreDrawnInTheirStylesFaces();
     void fourChineseBoardsDrawRareNamesInFourFaces();
+    void scriptFacesKeepTheirKerning();
 
   private:
     DrawingBoard* Board(int i) const { return window_->findChild<DrawingBoard*>(kBoards[i - 1]); }
@@ -215,6 +216,20 @@ void StandInsTest::fourChineseBoardsDrawRareNamesInFourFaces() {
     }
     QCOMPARE(boardFaces.size(), 4);
     QVERIFY(FacesOfCharacters(Board(1)->CurrentFont(), QString()).isEmpty());
+}
+
+void StandInsTest::scriptFacesKeepTheirKerning() {
+    // Putting the pieces together keeps each script face's layout tables: the name is
+    // laid out with its kerning, not as the sum of its letters' advances.
+    for (int i : {5, 6}) {
+        const QFontMetricsF metrics(Board(i)->CurrentFont());
+        const QString name = "Dadaz";
+        qreal letters = 0;
+        for (QChar letter : name)
+            letters += metrics.horizontalAdvance(letter);
+        QVERIFY2(!qFuzzyCompare(metrics.horizontalAdvance(name), letters),
+                 qPrintable(kBoards[i - 1]));
+    }
 }
 
 QTEST_MAIN(StandInsTest)
