@@ -6,8 +6,7 @@ namespace {
 
 struct StandIn {
     const char* family;
-    QStringList faces;  // its own stand-ins
-    QStringList order;  // every face after the family, in the order they are tried
+    QStringList order;  // its stand-ins, then the faces nearest in kind, in the order tried
 };
 
 // Each style keeps a face of its own: seal (no free simplified seal script exists, so
@@ -24,19 +23,15 @@ const std::array<StandIn, 7>& StandIns() {
     static const QStringList kSeal =
         QStringList{"ZCOOL XiaoWei"} + kSong.mid(0, 2) + kKai + kSong.mid(2);
     static const std::array<StandIn, 7> table = {{
-        {"方正小篆体", {"ZCOOL XiaoWei"}, kSeal},
-        {"方正黄草简体", {"Liu Jian Mao Cao"}, QStringList{"Liu Jian Mao Cao"} + kKai + kSong},
-        {"方正硬笔行书简体", {"Long Cang"}, QStringList{"Long Cang"} + kKai + kSong},
-        {"琮翊签名体", {"Zhi Mang Xing"}, QStringList{"Zhi Mang Xing"} + kKai + kSong},
+        {"方正小篆体", kSeal},
+        {"方正黄草简体", QStringList{"Liu Jian Mao Cao"} + kKai + kSong},
+        {"方正硬笔行书简体", QStringList{"Long Cang"} + kKai + kSong},
+        {"琮翊签名体", QStringList{"Zhi Mang Xing"} + kKai + kSong},
+        // Dancing Script with Ma Shan Zheng, Kaushan Script with LXGW WenKai.
         {"华文行楷",
-         {"Dancing Script", "Ma Shan Zheng"},
          QStringList{"Dancing Script", "Kaushan Script", "Ma Shan Zheng"} + kKai + kSong},
-        {"华文隶书",
-         {"Kaushan Script", "LXGW WenKai"},
-         QStringList{"Kaushan Script", "Dancing Script"} + kKai + kSong},
-        {"宋体",
-         {"SimSun", "Noto Serif CJK SC", "AR PL UMing CN"},
-         {"SimSun", "Noto Serif CJK SC", "AR PL UMing CN"}},
+        {"华文隶书", QStringList{"Kaushan Script", "Dancing Script"} + kKai + kSong},
+        {"宋体", {"SimSun", "Noto Serif CJK SC", "AR PL UMing CN"}},
     }};
     return table;
 }
@@ -48,20 +43,6 @@ const StandIn* Find(const QString& family) {
 }
 
 }  // namespace
-
-QStringList StandInsOf(const QString& family) {
-    const StandIn* standIn = Find(family);
-    return standIn != nullptr ? standIn->faces : QStringList{};
-}
-
-QStringList NearestFacesOf(const QString& family) {
-    const StandIn* standIn = Find(family);
-    if (standIn == nullptr) return {};
-    QStringList nearest = standIn->order;
-    for (const QString& face : standIn->faces)
-        nearest.removeAll(face);
-    return nearest;
-}
 
 QStringList FamilyWithStandIns(const QString& family) {
     const StandIn* standIn = Find(family);

@@ -9,9 +9,3 @@
 // kind (brush Kai, Song, script). Only a character none of them has falls back to
 // the platform's faces.
 QStringList FamilyWithStandIns(const QString& family);
-
-// The stand-ins of a family alone, without the family and the faces nearest in kind.
-QStringList StandInsOf(const QString& family);
-
-// The faces nearest in kind that a family falls back to after its stand-ins.
-QStringList NearestFacesOf(const QString& family);
