@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -61,6 +62,7 @@ class PreviewsTest : public QObject {
     void emptyChineseNameLeavesOnlyLabels();
     void longNameIsCutOffOnBothSides();
     void rareCharacterIsDrawnAsTyped();
+    void pastedFortyThousandCharactersAreKeptAndCentred();
 
   private:
     DrawingBoard* Board(int index) const {
@@ -243,6 +245,31 @@ void PreviewsTest::rareCharacterIsDrawnAsTyped() {
         const QRect below(0, 30, 180, 70);
         QVERIFY(!InkIn(direct, qRgb(0, 0, 0), below).isEmpty());
         QCOMPARE(shot.copy(below), direct.copy(below));
+    }
+}
+
+// No length limit: the name is pasted whole and centred by its full width, so the X
+// between 20,000 spaces on either side stands at the board's centre.
+void PreviewsTest::pastedFortyThousandCharactersAreKeptAndCentred() {
+    const QString spaces(20000, u' ');
+    const QString name = spaces + "X" + spaces;
+    for (const char* edit : {"编辑框1", "编辑框2"}) {
+        auto* box = window_->findChild<QLineEdit*>(edit);
+        box->selectAll();
+        QApplication::clipboard()->setText(name);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text().size(), name.size());
+        QCOMPARE(box->text(), name);
+    }
+    ClickPreview();
+    for (int i = 1; i <= 6; ++i) {
+        const QImage shot = Shot(i);
+        const QRect label = LabelCell(kLabels[i - 1]);
+        const QRect ink = InkIn(shot, qRgb(0, 0, 0), QRect(0, label.bottom() + 1, 180, 100));
+        QVERIFY2(ink.width() > 5, qPrintable(kBoards[i - 1]));
+        const double centre = (ink.left() + ink.right() + 1) / 2.0;
+        QVERIFY2(std::abs(centre - 90) <= 3,
+                 qPrintable(QString("%1: X centred at %2").arg(kBoards[i - 1]).arg(centre)));
     }
 }
 
