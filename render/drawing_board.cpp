@@ -9,6 +9,7 @@
 
 #include "allocation.h"
 #include "bitmap_writer.h"
+#include "board_accessibility.h"
 #include "colour_qt.h"
 
 namespace {
@@ -26,6 +27,7 @@ DrawingBoard::DrawingBoard(QWidget* parent, int width, int height, Colour backCo
       backColour_(backColour),
       textColour_(textColour),
       font_(QApplication::font()) {
+    InstallBoardAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     resize(width, height);
@@ -118,7 +120,9 @@ void DrawingBoard::CopyTo(DrawingBoard& destination, std::int32_t x, std::int32_
     destination.update();
 }
 
-void DrawingBoard::Resize(int width, int height) { SetOuterBounds(QRect(pos(), QSize(width, height))); }
+void DrawingBoard::Resize(int width, int height) {
+    SetOuterBounds(QRect(pos(), QSize(width, height)));
+}
 
 void DrawingBoard::SetOuterBounds(const QRect& bounds) {
     if (bounds.size() != size()) {

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -63,6 +64,7 @@ class PreviewsTest : public QObject {
     void longNameIsCutOffOnBothSides();
     void rareCharacterIsDrawnAsTyped();
     void pastedFortyThousandCharactersAreKeptAndCentred();
+    void boardsAreNamedByStyleAndDescribedByTheirName();
 
   private:
     DrawingBoard* Board(int index) const {
@@ -270,7 +272,38 @@ void PreviewsTest::pastedFortyThousandCharactersAreKeptAndCentred() {
         const double centre = (ink.left() + ink.right() + 1) / 2.0;
         QVERIFY2(std::abs(centre - 90) <= 3,
                  qPrintable(QString("%1: X centred at %2").arg(kBoards[i - 1]).arg(centre)));
+        QCOMPARE(Board(i)->accessibleDescription(), name);
     }
+}
+
+void PreviewsTest::boardsAreNamedByStyleAndDescribedByTheirName() {
+    auto seen = [](QWidget* board) {
+        QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(board);
+        return a11y == nullptr ? QStringList()
+                               : QStringList{a11y->text(QAccessible::Name),
+                                             a11y->text(QAccessible::Description)};
+    };
+    for (const auto& [chinese, latin] :
+         {std::pair<QString, QString>("苏墨", "Dadaz"), {"王小明 𠀀", "Wang Xiaoming"}, {"", ""}}) {
+        if (chinese != "苏墨") {
+            SetName("编辑框1", chinese);
+            SetName("编辑框2", latin);
+            ClickPreview();
+        }
+        for (int i = 1; i <= 6; ++i) {
+            QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(Board(i));
+            QVERIFY(a11y != nullptr);
+            QCOMPARE(a11y->role(), QAccessible::Graphic);
+            QVERIFY(!a11y->state().invisible);
+            QCOMPARE(seen(Board(i)), (QStringList{kLabels[i - 1], i <= 4 ? chinese : latin}));
+        }
+    }
+    // The hidden composition board says nothing and is reported as not shown.
+    QWidget* hidden = window_->findChild<DrawingBoard*>("保存图片");
+    QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(hidden);
+    QVERIFY(a11y != nullptr);
+    QVERIFY(a11y->state().invisible);
+    QCOMPARE(seen(hidden), (QStringList{QString(), QString()}));
 }
 
 QTEST_MAIN(PreviewsTest)
