@@ -83,9 +83,8 @@ void DrawingBoard::WriteAt(std::int32_t x, std::int32_t y, const Text& text) {
     const QFontMetrics metrics(font_, &raster_);
     // Text that lies wholly outside the raster draws nothing; skipping it also keeps
     // far-off coordinates away from the painter's fixed-point arithmetic.
-    const qint64 right = qint64(x) + metrics.horizontalAdvance(line);
-    const qint64 bottom = qint64(y) + metrics.height();
-    if (x >= raster_.width() || y >= raster_.height() || right <= 0 || bottom <= 0) return;
+    if (x >= raster_.width() || y >= raster_.height() || qint64(y) + metrics.height() <= 0) return;
+    if (x < 0 && qint64(x) + Advance(line) <= 0) return;
     QPainter painter(&raster_);
     painter.setFont(font_);
     painter.setPen(ToQColor(textColour_));
@@ -96,7 +95,17 @@ void DrawingBoard::WriteAt(std::int32_t x, std::int32_t y, const Text& text) {
 
 std::int32_t DrawingBoard::TextWidth(const Text& text) const {
     if (text.IsEmpty()) return 0;
-    return QFontMetrics(font_, &raster_).horizontalAdvance(text.ToQString());
+    return Advance(text.ToQString());
+}
+
+int DrawingBoard::Advance(const QString& line) const {
+    // A preview measures a name and then draws it at once: a long name is laid out for
+    // its width only once.
+    const int dotsPerMetre = raster_.dotsPerMeterY();
+    if (line != measured_.line || font_ != measured_.font || dotsPerMetre != measured_.dots)
+        measured_ = {line, font_, dotsPerMetre,
+                     QFontMetrics(font_, &raster_).horizontalAdvance(line)};
+    return measured_.advance;
 }
 
 std::int32_t DrawingBoard::TextHeight(const Text& text) const {

@@ -53,10 +53,20 @@ class DrawingBoard : public QWidget {
   private:
     void ChangeFont(const std::function<void(FontRecord&)>& change);
     QImage MakeRaster(int width, int height) const;
+    // The advance width of `line` in the current font on the raster.
+    int Advance(const QString& line) const;
 
     Colour backColour_;
     Colour textColour_;
     FontRecord record_;
     QFont font_;
     QImage raster_;
+    // The last width measured, and what it was measured for.
+    struct Measured {
+        QString line;
+        QFont font;
+        int dots = 0;
+        int advance = 0;
+    };
+    mutable Measured measured_;
 };
