@@ -11,6 +11,7 @@
 #include "bitmap_writer.h"
 #include "board_accessibility.h"
 #include "colour_qt.h"
+#include "text_pieces.h"
 
 namespace {
 
@@ -84,28 +85,40 @@ void DrawingBoard::WriteAt(std::int32_t x, std::int32_t y, const Text& text) {
     // Text that lies wholly outside the raster draws nothing; skipping it also keeps
     // far-off coordinates away from the painter's fixed-point arithmetic.
     if (x >= raster_.width() || y >= raster_.height() || qint64(y) + metrics.height() <= 0) return;
-    if (x < 0 && qint64(x) + Advance(line) <= 0) return;
+    const PiecedText& pieced = Measure(line);
+    if (x < 0 && x + pieced.advance <= 0) return;
     QPainter painter(&raster_);
     painter.setFont(font_);
     painter.setPen(ToQColor(textColour_));
-    painter.drawText(x, y + metrics.ascent(), line);
+    // Pieces of a long line that lie beyond the raster are left out; a glyph may reach
+    // past its advance, so a margin of a line's height is kept.
+    const double margin = metrics.height();
+    for (const TextPiece& piece : pieced.pieces) {
+        const double left = x + piece.offset;
+        if (left >= raster_.width() + margin) break;
+        if (left + piece.width + margin <= 0) continue;
+        const QPointF origin(left, y + metrics.ascent());
+        if (pieced.pieces.size() == 1)
+            painter.drawText(origin, line);
+        else
+            painter.drawText(origin, line.mid(piece.start, piece.length));
+    }
     painter.end();
     update();
 }
 
 std::int32_t DrawingBoard::TextWidth(const Text& text) const {
     if (text.IsEmpty()) return 0;
-    return Advance(text.ToQString());
+    return std::int32_t(std::min<qint64>(Measure(text.ToQString()).advance, INT32_MAX));
 }
 
-int DrawingBoard::Advance(const QString& line) const {
+const PiecedText& DrawingBoard::Measure(const QString& line) const {
     // A preview measures a name and then draws it at once: a long name is laid out for
     // its width only once.
     const int dotsPerMetre = raster_.dotsPerMeterY();
     if (line != measured_.line || font_ != measured_.font || dotsPerMetre != measured_.dots)
-        measured_ = {line, font_, dotsPerMetre,
-                     QFontMetrics(font_, &raster_).horizontalAdvance(line)};
-    return measured_.advance;
+        measured_ = {line, font_, dotsPerMetre, MeasureInPieces(line, font_, &raster_)};
+    return measured_.text;
 }
 
 std::int32_t DrawingBoard::TextHeight(const Text& text) const {
