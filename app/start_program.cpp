@@ -26,6 +26,8 @@ QIcon ApplicationIcon() {
 }  // namespace
 
 void PrepareProcess() {
+    // Before anything can read settings: nothing is kept between runs.
+    KeepNoSettingsBetweenRuns();
     PrepareWebEngine();
     // The web engine describes its set-up on every start; that is no news for a user.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));

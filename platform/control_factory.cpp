@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <limits>
 
 #include "colour_qt.h"
 #include "drawing_board.h"
@@ -59,6 +60,8 @@ QLabel* MakeLabel(const ControlRow& row, QWidget* parent, bool transparent) {
 
 QLineEdit* MakeEditBox(const ControlRow& row, QWidget* parent) {
     auto* edit = new QLineEdit(DisplayText(row.text), parent);
+    // No length limit: a pasted name is kept whole, however long (Qt cuts at 32,767).
+    edit->setMaxLength(std::numeric_limits<int>::max());
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);

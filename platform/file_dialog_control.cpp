@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include "default_save_folder.h"
 #include "file_type_filter.h"
 #include "focus_return.h"
 #include "save_file_dialog.h"
@@ -43,8 +44,11 @@ bool FileDialogControl::Open() {
     dialog.setWindowModality(Qt::WindowModal);
     const QString title = Setting(settings_.title);
     if (!title.isEmpty()) dialog.setWindowTitle(title);
+    // With no folder given, the first dialog of a run opens where the user keeps pictures,
+    // not in the current folder (the program's own, often read-only); later dialogs open at
+    // the kept path below.
     const QString folder = Setting(settings_.initialFolder);
-    if (!folder.isEmpty()) dialog.setDirectory(folder);
+    dialog.setDirectory(!folder.isEmpty() ? folder : DefaultSaveFolder());
     ApplyFileTypes(dialog, settings_);
     // The dialog adds the extension to a typed name before it asks about an existing file,
     // so the question is about the file that will be written.

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <cfenv>
 
 #if defined(Q_OS_UNIX)
@@ -12,6 +14,19 @@
 void SetCurrentFolderToProgramFolder() {
     const QString folder = QCoreApplication::applicationDirPath();
     if (!folder.isEmpty()) QDir::setCurrent(folder);
+}
+
+void KeepNoSettingsBetweenRuns() {
+    // Lives until the process ends, then takes whatever was written with it.
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/glyphora-settings-XXXXXX"));
+    // The folder fails only where the temporary folder cannot be written, and then
+    // settings cannot be written below it either: still never the user's settings.
+    const QString path = folder.isValid()
+                             ? folder.path()
+                             : QDir::tempPath() + QStringLiteral("/glyphora-settings-unavailable");
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, scope, path);
 }
 
 void SetDefaultFloatingPointMode() {

@@ -9,7 +9,9 @@
 
 #include "allocation.h"
 #include "bitmap_writer.h"
+#include "board_accessibility.h"
 #include "colour_qt.h"
+#include "text_pieces.h"
 
 namespace {
 
@@ -26,6 +28,7 @@ DrawingBoard::DrawingBoard(QWidget* parent, int width, int height, Colour backCo
       backColour_(backColour),
       textColour_(textColour),
       font_(QApplication::font()) {
+    InstallBoardAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     resize(width, height);
@@ -81,20 +84,41 @@ void DrawingBoard::WriteAt(std::int32_t x, std::int32_t y, const Text& text) {
     const QFontMetrics metrics(font_, &raster_);
     // Text that lies wholly outside the raster draws nothing; skipping it also keeps
     // far-off coordinates away from the painter's fixed-point arithmetic.
-    const qint64 right = qint64(x) + metrics.horizontalAdvance(line);
-    const qint64 bottom = qint64(y) + metrics.height();
-    if (x >= raster_.width() || y >= raster_.height() || right <= 0 || bottom <= 0) return;
+    if (x >= raster_.width() || y >= raster_.height() || qint64(y) + metrics.height() <= 0) return;
+    const PiecedText& pieced = Measure(line);
+    if (x < 0 && x + pieced.advance <= 0) return;
     QPainter painter(&raster_);
     painter.setFont(font_);
     painter.setPen(ToQColor(textColour_));
-    painter.drawText(x, y + metrics.ascent(), line);
+    // Pieces of a long line that lie beyond the raster are left out; a glyph may reach
+    // past its advance, so a margin of a line's height is kept.
+    const double margin = metrics.height();
+    for (const TextPiece& piece : pieced.pieces) {
+        const double left = x + piece.offset;
+        if (left >= raster_.width() + margin) break;
+        if (left + piece.width + margin <= 0) continue;
+        const QPointF origin(left, y + metrics.ascent());
+        if (pieced.pieces.size() == 1)
+            painter.drawText(origin, line);
+        else
+            painter.drawText(origin, line.mid(piece.start, piece.length));
+    }
     painter.end();
     update();
 }
 
 std::int32_t DrawingBoard::TextWidth(const Text& text) const {
     if (text.IsEmpty()) return 0;
-    return QFontMetrics(font_, &raster_).horizontalAdvance(text.ToQString());
+    return std::int32_t(std::min<qint64>(Measure(text.ToQString()).advance, INT32_MAX));
+}
+
+const PiecedText& DrawingBoard::Measure(const QString& line) const {
+    // A preview measures a name and then draws it at once: a long name is laid out for
+    // its width only once.
+    const int dotsPerMetre = raster_.dotsPerMeterY();
+    if (line != measured_.line || font_ != measured_.font || dotsPerMetre != measured_.dots)
+        measured_ = {line, font_, dotsPerMetre, MeasureInPieces(line, font_, &raster_)};
+    return measured_.text;
 }
 
 std::int32_t DrawingBoard::TextHeight(const Text& text) const {

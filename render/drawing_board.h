@@ -10,6 +10,7 @@
 #include "colour.h"
 #include "font_record.h"
 #include "text.h"
+#include "text_pieces.h"
 
 // A control that keeps everything drawn on it in its own raster and shows a copy of
 // it. Every operation works on the raster, so drawing never depends on visibility.
@@ -53,10 +54,20 @@ class DrawingBoard : public QWidget {
   private:
     void ChangeFont(const std::function<void(FontRecord&)>& change);
     QImage MakeRaster(int width, int height) const;
+    // `line` measured in the current font on the raster.
+    const PiecedText& Measure(const QString& line) const;
 
     Colour backColour_;
     Colour textColour_;
     FontRecord record_;
     QFont font_;
     QImage raster_;
+    // The last line measured, and the font and resolution it was measured in.
+    struct Measured {
+        QString line;
+        QFont font;
+        int dots = 0;
+        PiecedText text;
+    };
+    mutable Measured measured_;
 };

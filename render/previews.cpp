@@ -24,6 +24,15 @@ void ReplaceWithCopies(OneBasedList<Text>& list, const char* SignatureStyle::*co
     list.Swap(copies);
 }
 
+// What a screen reader says of the board: its style, and the name it shows now. Only a
+// change is passed on, so a preview with the same names announces nothing.
+void DescribeBoard(DrawingBoard& board, const Text& label, const Text& name) {
+    const QString title = label.ToQString();
+    const QString shown = name.ToQString();
+    if (board.accessibleName() != title) board.setAccessibleName(title);
+    if (board.accessibleDescription() != shown) board.setAccessibleDescription(shown);
+}
+
 }  // namespace
 
 void OnMainWindowCreated() {
@@ -67,5 +76,6 @@ void RenderPreviews() {
         const std::int32_t x = CentredOffset(board->Width(), board->TextWidth(name));
         const std::int32_t y = CentredOffset(board->Height(), board->TextHeight(name));
         board->WriteAt(x, y, name);
+        DescribeBoard(*board, styleLabels.At(i), name);
     }
 }

@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QDir>
+#include <QDirIterator>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -40,6 +41,29 @@ bool IsPicture(const QByteArray& bytes) {
     return bytes.size() == kPictureSize && bytes.startsWith("BM");
 }
 
+// Every file below `home`, as a path relative to it, caches aside: what a later run
+// could read.
+QStringList FilesKeptIn(const QString& home) {
+    QStringList kept;
+    QDirIterator it(home, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = QDir(home).relativeFilePath(it.next());
+        if (!path.startsWith(".cache/")) kept.append(path);
+    }
+    kept.sort();
+    return kept;
+}
+
+// The user's folders where the desktop keeps them by default, whatever the test's own
+// environment says.
+void UseDefaultUserFolders(ProgramUnderTest& program) {
+    const QString home = program.Home();
+    program.SetEnvironment("XDG_CONFIG_HOME", home + "/.config");
+    program.SetEnvironment("XDG_DATA_HOME", home + "/.local/share");
+    program.SetEnvironment("XDG_STATE_HOME", home + "/.local/state");
+    program.SetEnvironment("XDG_CACHE_HOME", home + "/.cache");
+}
+
 }  // namespace
 
 class SavingTest : public QObject {
@@ -50,6 +74,9 @@ class SavingTest : public QObject {
     void bareNameGetsTheExtensionAndAnExistingFileWaitsForItsQuestion();
     void otherExtensionStaysCancelCreatesNothingMissingFolderIsRefused();
     void failedSaveShowsTheBoxAndTheProgramGoesOn();
+    void runKeepsNothingAndTheNextDialogStartsAfresh();
+    void bareNameInTheFirstDialogLandsInPicturesOrHome_data();
+    void bareNameInTheFirstDialogLandsInPicturesOrHome();
 
   private:
     // Starts the program and returns where its client area is on the screen.
@@ -187,6 +214,69 @@ void SavingTest::failedSaveShowsTheBoxAndTheProgramGoesOn() {
     QCOMPARE(program.ExitCode(), 0);
     if (!RunningAsSuperuser())
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A run that saves leaves nothing but the picture (and caches) in a fresh home; the next
+// run's dialog opens in the pictures folder with an empty name, not where the last one was.
+void SavingTest::runKeepsNothingAndTheNextDialogStartsAfresh() {
+    ProgramUnderTest first(kProgram);
+    const QString home = first.Home();
+    QVERIFY(QDir(home).mkpath("Pictures"));
+    QVERIFY(QDir(home).mkpath("elsewhere"));
+    UseDefaultUserFolders(first);
+    QPoint client = StartProgram(first);
+    QVERIFY(!client.isNull());
+    ClickSave(first, client);
+    ChooseInDialog(first, home + "/elsewhere/签名");
+    QVERIFY(WaitForWindowsTitled(kDialogTitle, 0));
+    QTRY_VERIFY(IsPicture(ReadAll(home + "/elsewhere/签名.bmp")));
+    first.Key("Escape");
+    QVERIFY(first.WaitForExit());
+    QCOMPARE(first.ExitCode(), 0);
+    QCOMPARE(FilesKeptIn(home), QStringList{"elsewhere/签名.bmp"});
+
+    ProgramUnderTest next(kProgram);
+    next.SetHome(home);
+    UseDefaultUserFolders(next);
+    client = StartProgram(next);
+    QVERIFY(!client.isNull());
+    ClickSave(next, client);
+    // Typed after whatever the name field holds: only an empty field gives "x".
+    next.Key("End");
+    next.Type("x");
+    next.Key("Return");
+    QVERIFY(WaitForWindowsTitled(kDialogTitle, 0));
+    QTRY_VERIFY(IsPicture(ReadAll(home + "/Pictures/x.bmp")));
+    next.Key("Escape");
+    QVERIFY(next.WaitForExit());
+    QCOMPARE(FilesKeptIn(home), (QStringList{"Pictures/x.bmp", "elsewhere/签名.bmp"}));
+}
+
+void SavingTest::bareNameInTheFirstDialogLandsInPicturesOrHome_data() {
+    QTest::addColumn<QString>("pictures");  // the folder made in the fresh home, if any
+    QTest::addColumn<QString>("landing");
+    QTest::newRow("pictures folder") << "Pictures"
+                                     << "Pictures/签名.bmp";
+    QTest::newRow("no pictures folder") << QString() << "签名.bmp";
+}
+
+void SavingTest::bareNameInTheFirstDialogLandsInPicturesOrHome() {
+    QFETCH(QString, pictures);
+    QFETCH(QString, landing);
+    ProgramUnderTest program(kProgram);
+    if (!pictures.isEmpty()) QVERIFY(QDir(program.Home()).mkpath(pictures));
+    UseDefaultUserFolders(program);
+    const QPoint client = StartProgram(program);
+    QVERIFY(!client.isNull());
+    ClickSave(program, client);
+    ChooseInDialog(program, "签名");
+    QVERIFY(WaitForWindowsTitled(kDialogTitle, 0));
+    QTRY_VERIFY(IsPicture(ReadAll(program.Home() + "/" + landing)));
+    program.Key("Escape");
+    QVERIFY(program.WaitForExit());
+    QCOMPARE(FilesKeptIn(program.Home()), QStringList{landing});
+    // Not in the program's folder, the current folder of the run.
+    QVERIFY(!QFileInfo::exists(QFileInfo(kProgram).dir().filePath("签名.bmp")));
 }
 
 QTEST_MAIN(SavingTest)

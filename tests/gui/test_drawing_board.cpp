@@ -46,6 +46,8 @@ class DrawingBoardTest : public QObject {
     void cellHeightIsTheSameForEveryText();
     void textIsDrawnWithItsCellAtThePoint();
     void measurementMatchesDrawing();
+    void longTextIsMeasuredAndDrawnWhole_data();
+    void longTextIsMeasuredAndDrawnWhole();
     void copyIsClippedToTheDestination_data();
     void copyIsClippedToTheDestination();
     void resizeKeepsTheOldPixels();
@@ -204,6 +206,41 @@ void DrawingBoardTest::measurementMatchesDrawing() {
     board.WriteAt(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), text);
     board.WriteAt(std::numeric_limits<int>::max(), 0, text);
     QVERIFY(IsUniform(board.Snapshot(), qRgb(255, 255, 255)));
+}
+
+void DrawingBoardTest::longTextIsMeasuredAndDrawnWhole_data() {
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("repeats");
+    QTest::addColumn<int>("startInView");  // characters before what the board shows
+    QTest::newRow("10,000 characters") << "苏墨" << 5000 << 4096;
+    QTest::newRow("a million characters, past Qt's fixed point") << "苏" << 1000000 << 500000;
+}
+
+// A line far wider than the board, drawn far to the left, shows on the board what the
+// same characters show when only the part in view is drawn: however long the line, it
+// is measured as a whole, and a width beyond Qt's 26.6 fixed point (33,554,432 pixels)
+// still adds up.
+void DrawingBoardTest::longTextIsMeasuredAndDrawnWhole() {
+    QFETCH(QString, unit);
+    QFETCH(int, repeats);
+    QFETCH(int, startInView);
+    DrawingBoard board(nullptr, 180, 100, kBlack, kWhite);
+    board.SetFontSize(36);
+    const int perCharacter = board.TextWidth(Text::FromQString(unit.left(1)));
+    QVERIFY(perCharacter > 0);
+    const Text line = Text::FromQString(unit.repeated(repeats));
+    QCOMPARE(qint64(board.TextWidth(line)), qint64(perCharacter) * unit.size() * repeats);
+    const int x = -perCharacter * startInView + 7;
+    board.Clear();
+    board.WriteAt(x, 20, line);
+
+    DrawingBoard part(nullptr, 180, 100, kBlack, kWhite);
+    part.SetFontSize(36);
+    part.Clear();
+    const QString shown = QString(unit).repeated(repeats).mid(startInView - 2, 12);
+    part.WriteAt(7 - 2 * perCharacter, 20, Text::FromQString(shown));
+    QVERIFY(!IsUniform(part.Snapshot(), qRgb(0, 0, 0)));
+    QCOMPARE(board.Snapshot(), part.Snapshot());
 }
 
 void DrawingBoardTest::copyIsClippedToTheDestination_data() {

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -76,6 +77,8 @@ class FileDialogTest : public QObject {
     void existingFileIsChosenOnlyAfterItsQuestion();
     void nameInAMissingFolderIsRefusedAndTheDialogStays();
     void nextOpenStartsAtTheKeptPathAndCancelKeepsIt();
+    void firstOpenStartsWhereTheUserKeepsPictures_data();
+    void firstOpenStartsWhereTheUserKeepsPictures();
     void mainWindowTakesNoInputWhileTheDialogIsOpen();
     void otherSettings();
 
@@ -257,6 +260,59 @@ void FileDialogTest::nextOpenStartsAtTheKeptPathAndCancelKeepsIt() {
         QCOMPARE(seen.name, QString("签名.bmp"));
     }
     QCOMPARE(control_->FileName().ToQString(), first);
+}
+
+void FileDialogTest::firstOpenStartsWhereTheUserKeepsPictures_data() {
+    QTest::addColumn<QString>("made");      // the folder made in the home, if any
+    QTest::addColumn<QString>("userDirs");  // the desktop's user-dirs.dirs, if any
+    QTest::addColumn<QString>("start");     // relative to the home
+    QTest::newRow("pictures folder") << "Pictures" << QString() << "Pictures";
+    QTest::newRow("no pictures folder") << QString() << QString() << "";
+    QTest::newRow("the desktop's own folder") << "图片"
+                                              << R"(XDG_PICTURES_DIR="$HOME/图片")"
+                                              << "图片";
+    QTest::newRow("the desktop's folder is missing") << "Pictures"
+                                                     << R"(XDG_PICTURES_DIR="$HOME/图片")"
+                                                     << "";
+    QTest::newRow("the desktop names the home") << QString() << R"(XDG_PICTURES_DIR="$HOME/")"
+                                                << "";
+}
+
+// The current folder is the program's own (here the test's folder); the first dialog
+// opens elsewhere, and a bare name typed into it lands there.
+void FileDialogTest::firstOpenStartsWhereTheUserKeepsPictures() {
+    QFETCH(QString, made);
+    QFETCH(QString, userDirs);
+    QFETCH(QString, start);
+    const QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config")));
+    if (!made.isEmpty()) QVERIFY(QDir(home.path()).mkpath(made));
+    if (!userDirs.isEmpty()) {
+        QVERIFY(QDir(home.path()).mkpath(".config"));
+        QFile file(home.filePath(".config/user-dirs.dirs"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(userDirs.toUtf8() + "\n");
+    }
+    const QString folder = QDir::cleanPath(home.path() + "/" + start);
+    Seen seen;
+    ModalScript script;
+    script.OnFileDialog([&](QFileDialog* dialog) {
+        seen = Look(dialog);
+        TypeNameAndConfirm(dialog, "签名");
+    });
+    QVERIFY(control_->Open());
+    QVERIFY2(script.Finished(), qPrintable(script.Failure()));
+    QCOMPARE(seen.folder, folder);
+    QCOMPARE(seen.name, QString());
+    QCOMPARE(control_->FileName().ToQString(), QDir::toNativeSeparators(folder + "/签名.bmp"));
+    QCOMPARE(Entries(dir_->path()), QStringList());
 }
 
 void FileDialogTest::mainWindowTakesNoInputWhileTheDialogIsOpen() {

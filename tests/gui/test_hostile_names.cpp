@@ -47,6 +47,8 @@ void HostileNamesTest::anyNameDraws_data() {
     QTest::newRow("1 character") << QString("苏") << true;
     QTest::newRow("10,000 characters") << QString("苏墨").repeated(5000) << true;
     QTest::newRow("1,000,000 characters") << QString("Dadaz").repeated(200000) << true;
+    QTest::newRow("a million CJK characters, wider than Qt measures")
+        << QString("苏").repeated(1000000) << true;
     QTest::newRow("control characters") << QString("苏\x01\x02\x07墨\x1b") << true;
     QTest::newRow("tabs and line breaks") << QString("苏\t墨\r\n王\n小\r明") << true;
     QTest::newRow("right to left") << QString("محمد דוד") << true;

@@ -1,5 +1,7 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -61,6 +63,8 @@ class PreviewsTest : public QObject {
     void emptyChineseNameLeavesOnlyLabels();
     void longNameIsCutOffOnBothSides();
     void rareCharacterIsDrawnAsTyped();
+    void pastedFortyThousandCharactersAreKeptAndCentred();
+    void boardsAreNamedByStyleAndDescribedByTheirName();
 
   private:
     DrawingBoard* Board(int index) const {
@@ -244,6 +248,62 @@ void PreviewsTest::rareCharacterIsDrawnAsTyped() {
         QVERIFY(!InkIn(direct, qRgb(0, 0, 0), below).isEmpty());
         QCOMPARE(shot.copy(below), direct.copy(below));
     }
+}
+
+// No length limit: the name is pasted whole and centred by its full width, so the X
+// between 20,000 spaces on either side stands at the board's centre.
+void PreviewsTest::pastedFortyThousandCharactersAreKeptAndCentred() {
+    const QString spaces(20000, u' ');
+    const QString name = spaces + "X" + spaces;
+    for (const char* edit : {"编辑框1", "编辑框2"}) {
+        auto* box = window_->findChild<QLineEdit*>(edit);
+        box->selectAll();
+        QApplication::clipboard()->setText(name);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text().size(), name.size());
+        QCOMPARE(box->text(), name);
+    }
+    ClickPreview();
+    for (int i = 1; i <= 6; ++i) {
+        const QImage shot = Shot(i);
+        const QRect label = LabelCell(kLabels[i - 1]);
+        const QRect ink = InkIn(shot, qRgb(0, 0, 0), QRect(0, label.bottom() + 1, 180, 100));
+        QVERIFY2(ink.width() > 5, qPrintable(kBoards[i - 1]));
+        const double centre = (ink.left() + ink.right() + 1) / 2.0;
+        QVERIFY2(std::abs(centre - 90) <= 3,
+                 qPrintable(QString("%1: X centred at %2").arg(kBoards[i - 1]).arg(centre)));
+        QCOMPARE(Board(i)->accessibleDescription(), name);
+    }
+}
+
+void PreviewsTest::boardsAreNamedByStyleAndDescribedByTheirName() {
+    auto seen = [](QWidget* board) {
+        QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(board);
+        return a11y == nullptr ? QStringList()
+                               : QStringList{a11y->text(QAccessible::Name),
+                                             a11y->text(QAccessible::Description)};
+    };
+    for (const auto& [chinese, latin] :
+         {std::pair<QString, QString>("苏墨", "Dadaz"), {"王小明 𠀀", "Wang Xiaoming"}, {"", ""}}) {
+        if (chinese != "苏墨") {
+            SetName("编辑框1", chinese);
+            SetName("编辑框2", latin);
+            ClickPreview();
+        }
+        for (int i = 1; i <= 6; ++i) {
+            QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(Board(i));
+            QVERIFY(a11y != nullptr);
+            QCOMPARE(a11y->role(), QAccessible::Graphic);
+            QVERIFY(!a11y->state().invisible);
+            QCOMPARE(seen(Board(i)), (QStringList{kLabels[i - 1], i <= 4 ? chinese : latin}));
+        }
+    }
+    // The hidden composition board says nothing and is reported as not shown.
+    QWidget* hidden = window_->findChild<DrawingBoard*>("保存图片");
+    QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(hidden);
+    QVERIFY(a11y != nullptr);
+    QVERIFY(a11y->state().invisible);
+    QCOMPARE(seen(hidden), (QStringList{QString(), QString()}));
 }
 
 QTEST_MAIN(PreviewsTest)

@@ -43,7 +43,7 @@ ProgramUnderTest::~ProgramUnderTest() {
 }
 
 bool ProgramUnderTest::Start(const QString& title) {
-    environment_.insert("HOME", home_.path());
+    environment_.insert("HOME", Home());
     process_.setProcessEnvironment(environment_);
     process_.start(program_, arguments_);
     if (!process_.waitForStarted(10000)) return false;

@@ -16,6 +16,9 @@ class ProgramUnderTest {
 
     // Sets a variable of the program's environment; call it before Start.
     void SetEnvironment(const QString& name, const QString& value);
+    // Runs the program in `home` instead of a fresh home of its own, as a later run of
+    // the same user; call it before Start.
+    void SetHome(const QString& home) { homeOverride_ = home; }
 
     // Starts the program and waits until a window titled exactly `title` is shown.
     bool Start(const QString& title = QStringLiteral("Glyphora  v3.0 官方正式版"));
@@ -36,12 +39,13 @@ class ProgramUnderTest {
     int ExitCode() const { return process_.exitCode(); }
     QByteArray StandardOutput() { return process_.readAllStandardOutput(); }
     QByteArray StandardError() { return process_.readAllStandardError(); }
-    QString Home() const { return home_.path(); }
+    QString Home() const { return homeOverride_.isEmpty() ? home_.path() : homeOverride_; }
 
   private:
     QString program_;
     QStringList arguments_;
     QTemporaryDir home_;
+    QString homeOverride_;
     QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
     QProcess process_;
 };

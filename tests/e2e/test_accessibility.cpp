@@ -1,0 +1,94 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QtTest>
+#include <algorithm>
+#include <tuple>
+
+#include "accessibility_bus.h"
+#include "program_under_test.h"
+
+namespace {
+
+using Node = AccessibilityBus::Node;
+
+// AT-SPI's role of a picture.
+constexpr uint kImage = 27;
+const QString kProgram = QStringLiteral(GLYPHORA_PROGRAM);
+const QString kMainTitle = QStringLiteral("Glyphora  v3.0 官方正式版");
+// Centres of controls in the main window's client area.
+constexpr QPoint kChineseName(80 + 60, 8 + 10);
+constexpr QPoint kLatinName(272 + 68, 8 + 10);
+constexpr QPoint kPreviewButton(80 + 48, 35 + 12);
+
+// The pictures of the tree, in a fixed order.
+QList<Node> Pictures(const QList<Node>& objects) {
+    QList<Node> pictures;
+    for (const Node& node : objects)
+        if (node.role == kImage) pictures.append(node);
+    std::sort(pictures.begin(), pictures.end(), [](const Node& a, const Node& b) {
+        return std::tie(a.name, a.description) < std::tie(b.name, b.description);
+    });
+    return pictures;
+}
+
+// What a screen reader should find: the six boards named by their style and described by
+// the name they show, and the hidden composition board, unnamed and not shown.
+QList<Node> Expected(const QString& chinese, const QString& latin) {
+    QList<Node> expected = {{kImage, "", "", false}};
+    for (const char* label : {"篆体签", "草书签", "行书签", "艺术签"})
+        expected.append({kImage, label, chinese, true});
+    for (int board = 5; board <= 6; ++board)
+        expected.append({kImage, "英文签", latin, true});
+    std::sort(expected.begin(), expected.end(), [](const Node& a, const Node& b) {
+        return std::tie(a.name, a.description) < std::tie(b.name, b.description);
+    });
+    return expected;
+}
+
+}  // namespace
+
+// The preview boards as a screen reader reads them over AT-SPI, from the built program.
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void boardsAreNamedAndDescribedBeforeAndAfterAPreview();
+
+  private:
+    std::unique_ptr<AccessibilityBus> bus_;
+};
+
+void AccessibilityTest::initTestCase() {
+    bus_ = std::make_unique<AccessibilityBus>();
+    QVERIFY2(bus_->Failure().isEmpty(), qPrintable(bus_->Failure()));
+}
+
+void AccessibilityTest::boardsAreNamedAndDescribedBeforeAndAfterAPreview() {
+    ProgramUnderTest program(kProgram);
+    // As on a desktop where a screen reader runs.
+    program.SetEnvironment("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    QVERIFY(program.Start());
+    const QPoint client = program.ClientGeometry(program.WaitForWindow(kMainTitle)).topLeft();
+
+    QTRY_COMPARE_WITH_TIMEOUT(Pictures(bus_->Objects()), Expected("苏墨", "Dadaz"), 20000);
+
+    for (const auto& [where, name] :
+         {std::pair{kChineseName, QString("王小明 𠀀")}, std::pair{kLatinName, QString("Wang")}}) {
+        program.Click(client + where);
+        program.Key("ctrl+a");
+        QGuiApplication::clipboard()->setText(name);
+        program.Key("ctrl+v");
+    }
+    // Typing alone changes nothing; the preview does.
+    QCOMPARE(Pictures(bus_->Objects()), Expected("苏墨", "Dadaz"));
+    program.Click(client + kPreviewButton);
+    QTRY_COMPARE_WITH_TIMEOUT(Pictures(bus_->Objects()), Expected("王小明 𠀀", "Wang"), 20000);
+
+    program.Key("Escape");
+    QVERIFY(program.WaitForExit());
+    QCOMPARE(program.ExitCode(), 0);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "test_accessibility.moc"

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QList>
+#include <QProcess>
+#include <QString>
+
+// A private session bus with the accessibility bus behind it, as a desktop has them, and
+// a reader of what programs publish on it (AT-SPI): what a screen reader sees.
+class AccessibilityBus {
+  public:
+    // Starts the session bus; its address goes into this process's environment, so
+    // programs started afterwards find it.
+    AccessibilityBus();
+    ~AccessibilityBus();
+
+    // Empty once the session bus runs, else what went wrong.
+    QString Failure() const { return failure_; }
+
+    // One object of the accessibility tree.
+    struct Node {
+        uint role = 0;  // AT-SPI's role number: 27 an image, 20 a filler, ...
+        QString name;
+        QString description;
+        bool showing = false;
+        bool operator==(const Node&) const = default;
+    };
+    // Every object of the applications on the bus, depth first; waits until at least
+    // one application with children has registered.
+    QList<Node> Objects(int timeoutMs = 20000);
+
+  private:
+    QDBusConnection Accessibility();
+    void Walk(QDBusConnection& bus, const QString& service, const QString& path, int depth,
+              QList<Node>& into);
+
+    QProcess daemon_;
+    QString address_;
+    QString failure_;
+};
+
+QDebug operator<<(QDebug debug, const AccessibilityBus::Node& node);
