@@ -53,8 +53,5 @@ void PrepareWebEngine() {
     if (RunningAsSuperuser()) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // Without a GPU the page is drawn by SwiftShader; newer Chromium wants this to allow it.
     AppendChromiumFlag("--enable-unsafe-swiftshader");
-    // The engine composes through OpenGL contexts shared with the windows. Without the
-    // engine nothing needs OpenGL, and the program does not load it.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 #endif
 }
