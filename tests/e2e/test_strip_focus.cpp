@@ -1,0 +1,203 @@
+// Tab and Shift+Tab through the main window's web strip, in the built program driven from
+// outside: the strip takes its place in the focus order, the page's own elements are
+// walked inside it, and the focus goes on to the buttons after it, whether the page has
+// loaded, failed to load or the window has the plain white strip.
+#include <QFile>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "program_under_test.h"
+
+namespace {
+
+const QString kProbe = QStringLiteral(GLYPHORA_PROBE);
+const QString kStrip = QStringLiteral("超文本浏览框1");
+
+// A page with two links. The page's colour tells which of them has the focus: green for
+// none, red for the first, blue for the second.
+const char kPage[] = R"(<!doctype html>
+<html><head><meta charset="utf-8"><style>
+  body { margin: 0; background: #00ff00; }
+  a { display: inline-block; margin: 30px 0 0 150px; font-size: 8px; color: black; }
+</style></head><body>
+<a id="first" href="#first">one</a><a id="second" href="#second">two</a>
+<script>
+  const colour = { first: '#ff0000', second: '#0000ff' };
+  document.addEventListener('focusin', e => document.body.style.background = colour[e.target.id] || '#00ff00');
+  document.addEventListener('focusout', () => document.body.style.background = '#00ff00');
+</script></body></html>)";
+
+// The probe's reports of where the focus went, as they come.
+class FocusReports {
+  public:
+    explicit FocusReports(ProgramUnderTest& program) : program_(program) {}
+    // The control that has the focus now, by the probe's last report.
+    QString Current() {
+        QTest::qWait(200);
+        output_ += QString::fromUtf8(program_.StandardOutput());
+        const auto lines = output_.split('\n', Qt::SkipEmptyParts);
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+            if (line->startsWith("focus ")) return line->mid(6);
+        return {};
+    }
+
+  private:
+    ProgramUnderTest& program_;
+    QString output_;
+};
+
+// The colour in the middle of the strip's part that no panel covers.
+QRgb StripColour(const ProgramUnderTest& program, const QRect& client) {
+    return program.Screenshot().pixel(client.left() + 60, client.top() + 530) & 0xFFFFFF;
+}
+
+bool WaitForStripColour(const ProgramUnderTest& program, const QRect& client,
+                        const std::function<bool(QRgb)>& wanted) {
+    for (int attempt = 0; attempt < 120; ++attempt) {
+        if (wanted(StripColour(program, client))) return true;
+        QTest::qWait(250);
+    }
+    return false;
+}
+
+// The error page is mostly white; it shows once anything in the strip is not.
+bool WaitForErrorPage(const ProgramUnderTest& program, const QRect& client) {
+    const QRect strip(client.left(), client.top() + 467, 414, 88);
+    for (int attempt = 0; attempt < 120; ++attempt) {
+        const QImage shot = program.Screenshot().copy(strip);
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if ((shot.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) return true;
+        QTest::qWait(250);
+    }
+    return false;
+}
+
+const QStringList kBefore = {"编辑框1", "按钮1", "编辑框2", "选择框1", "按钮2"};
+const QStringList kAfter = {"按钮4", "按钮5"};
+
+}  // namespace
+
+class StripFocusTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void tabWalksTheLoadedPage_data();
+    void tabWalksTheLoadedPage();
+    void tabPassesThroughAFailedPage();
+    void tabPassesThroughTheWhiteStrip();
+
+  private:
+    QTemporaryDir folder_;
+    QString pageAddress_;
+};
+
+void StripFocusTest::initTestCase() {
+    QFile page(folder_.filePath("page.html"));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write(kPage);
+    page.close();
+    pageAddress_ = QUrl::fromLocalFile(page.fileName()).toString();
+}
+
+void StripFocusTest::tabWalksTheLoadedPage_data() {
+    QTest::addColumn<QString>("key");
+    // Each step: the key's result as the control with the focus, and the page's colour.
+    QTest::addColumn<QStringList>("controls");
+    QTest::addColumn<QList<QRgb>>("colours");
+    const QRgb none = 0x00FF00, first = 0xFF0000, second = 0x0000FF;
+    QTest::newRow("Tab") << "Tab" << QStringList{"按钮1", "编辑框2", "选择框1", "按钮2",  kStrip,
+                                                 kStrip,  "按钮4",   "按钮5",   "编辑框1"}
+                         << QList<QRgb>{none, none, none, none, first, second, none, none, none};
+    QTest::newRow("Shift+Tab") << "shift+Tab"
+                               << QStringList{"按钮5",   "按钮4",   kStrip,  kStrip,   "按钮2",
+                                              "选择框1", "编辑框2", "按钮1", "编辑框1"}
+                               << QList<QRgb>{none, none, second, first, none,
+                                              none, none, none,   none};
+}
+
+void StripFocusTest::tabWalksTheLoadedPage() {
+    QFETCH(QString, key);
+    QFETCH(QStringList, controls);
+    QFETCH(QList<QRgb>, colours);
+    ProgramUnderTest program(kProbe, {"--report-focus", "--web-address", pageAddress_});
+    QVERIFY(program.Start());
+    const QRect client = program.ClientGeometry(program.WaitForWindow("Glyphora  v3.0 官方正式版"));
+    QVERIFY2(WaitForStripColour(program, client, [](QRgb c) { return c == 0x00FF00; }),
+             "the page did not show");
+    FocusReports focus(program);
+    QCOMPARE(focus.Current(), QString("编辑框1"));
+    for (qsizetype step = 0; step < controls.size(); ++step) {
+        program.Key(key);
+        QCOMPARE(focus.Current(), controls[step]);
+        QVERIFY(WaitForStripColour(program, client, [&](QRgb c) { return c == colours[step]; }));
+    }
+    program.Key("Escape");
+    QVERIFY(program.WaitForExit());
+}
+
+// The engine's own page for an address that does not answer offers its own buttons; Tab
+// walks them and goes on to the buttons after the strip.
+void StripFocusTest::tabPassesThroughAFailedPage() {
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
+    closed.close();  // nothing answers there now
+    ProgramUnderTest program(kProbe, {"--report-focus", "--web-address", address});
+    QVERIFY(program.Start());
+    const QRect client = program.ClientGeometry(program.WaitForWindow("Glyphora  v3.0 官方正式版"));
+    QVERIFY2(WaitForErrorPage(program, client), "the strip stayed white");
+    FocusReports focus(program);
+    for (const QString& key : {QStringLiteral("Tab"), QStringLiteral("shift+Tab")}) {
+        const bool forward = key == "Tab";
+        const QStringList outside = forward ? kBefore.mid(1) : QStringList{"按钮5", "按钮4"};
+        for (const QString& control : outside) {
+            program.Key(key);
+            QCOMPARE(focus.Current(), control);
+        }
+        program.Key(key);
+        QCOMPARE(focus.Current(), kStrip);
+        int inside = 1;
+        while (focus.Current() == kStrip && inside < 12) {
+            program.Key(key);
+            ++inside;
+        }
+        const QStringList rest =
+            forward ? QStringList{"按钮4", "按钮5", "编辑框1"}
+                    : QStringList{"按钮2", "选择框1", "编辑框2", "按钮1", "编辑框1"};
+        QCOMPARE(focus.Current(), rest.first());
+        for (const QString& control : rest.mid(1)) {
+            program.Key(key);
+            QCOMPARE(focus.Current(), control);
+        }
+    }
+    program.Key("Escape");
+    QVERIFY(program.WaitForExit());
+}
+
+void StripFocusTest::tabPassesThroughTheWhiteStrip() {
+    ProgramUnderTest program(kProbe, {"--report-focus", "--no-web-engine"});
+    QVERIFY(program.Start());
+    FocusReports focus(program);
+    QCOMPARE(focus.Current(), QString("编辑框1"));
+    const QStringList cycle =
+        kBefore.mid(1) + QStringList{kStrip} + kAfter + QStringList{"编辑框1"};
+    for (const QString& control : cycle) {
+        program.Key("Tab");
+        QCOMPARE(focus.Current(), control);
+    }
+    const QStringList backwards = {"按钮5",   "按钮4",   kStrip,  "按钮2",
+                                   "选择框1", "编辑框2", "按钮1", "编辑框1"};
+    for (const QString& control : backwards) {
+        program.Key("shift+Tab");
+        QCOMPARE(focus.Current(), control);
+    }
+    program.Key("Escape");
+    QVERIFY(program.WaitForExit());
+}
+
+QTEST_MAIN(StripFocusTest)
+#include "test_strip_focus.moc"
