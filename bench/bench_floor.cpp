@@ -10,6 +10,16 @@
 
 namespace {
 
+// The data and the size of the file on the disk, as QSaveFile syncs a file before it
+// renames it.
+int SyncData(int descriptor) {
+#if defined(__linux__)
+    return ::fdatasync(descriptor);
+#else
+    return ::fsync(descriptor);
+#endif
+}
+
 // The physical floor of a save: the composite's 54 + 3 x 360 x 300 bytes copied into a
 // buffer and written to a file, with nothing drawn, encoded or checked.
 void BM_CopyAndWriteFloor(benchmark::State& state) {
@@ -43,7 +53,7 @@ void BM_DurableAtomicSaveFloor(benchmark::State& state) {
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         file.write(buffer.data(), qint64(buffer.size()));
         file.flush();
-        if (::fsync(file.handle()) != 0) state.SkipWithError("fsync failed");
+        if (SyncData(file.handle()) != 0) state.SkipWithError("the sync failed");
         file.close();
         if (std::rename(temporary.constData(), target.constData()) != 0)
             state.SkipWithError("rename failed");
