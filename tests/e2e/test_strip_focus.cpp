@@ -2,6 +2,7 @@
 // outside: the strip takes its place in the focus order, the page's own elements are
 // walked inside it, and the focus goes on to the buttons after it, whether the page has
 // loaded, failed to load or the window has the plain white strip.
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -62,14 +63,19 @@ bool WaitForStripColour(const ProgramUnderTest& program, const QRect& client,
     return false;
 }
 
+// Whether the strip's part that no panel covers is all white.
+bool StripIsWhite(const ProgramUnderTest& program, const QRect& client) {
+    const QImage shot = program.Screenshot().copy(client.left(), client.top() + 467, 414, 88);
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if ((shot.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) return false;
+    return true;
+}
+
 // The error page is mostly white; it shows once anything in the strip is not.
 bool WaitForErrorPage(const ProgramUnderTest& program, const QRect& client) {
-    const QRect strip(client.left(), client.top() + 467, 414, 88);
     for (int attempt = 0; attempt < 120; ++attempt) {
-        const QImage shot = program.Screenshot().copy(strip);
-        for (int y = 0; y < shot.height(); ++y)
-            for (int x = 0; x < shot.width(); ++x)
-                if ((shot.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) return true;
+        if (!StripIsWhite(program, client)) return true;
         QTest::qWait(250);
     }
     return false;
@@ -88,6 +94,7 @@ class StripFocusTest : public QObject {
     void tabWalksTheLoadedPage_data();
     void tabWalksTheLoadedPage();
     void tabPassesThroughAFailedPage();
+    void tabPassesThroughTheWhiteStrip_data();
     void tabPassesThroughTheWhiteStrip();
 
   private:
@@ -178,9 +185,24 @@ void StripFocusTest::tabPassesThroughAFailedPage() {
     QVERIFY(program.WaitForExit());
 }
 
+// The strip stays white with the engine turned off, and where the engine's module is
+// missing: a copy of the program in a folder without it.
+void StripFocusTest::tabPassesThroughTheWhiteStrip_data() {
+    QTest::addColumn<QString>("executable");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("engine off") << kProbe << QStringList{"--report-focus", "--no-web-engine"};
+    const QString lonely = folder_.filePath("bin/glyphora_probe");
+    QVERIFY(QDir().mkpath(folder_.filePath("bin")));
+    QVERIFY(QFile::exists(lonely) || QFile::copy(kProbe, lonely));
+    QTest::newRow("module missing") << lonely << QStringList{"--report-focus"};
+}
+
 void StripFocusTest::tabPassesThroughTheWhiteStrip() {
-    ProgramUnderTest program(kProbe, {"--report-focus", "--no-web-engine"});
+    QFETCH(QString, executable);
+    QFETCH(QStringList, arguments);
+    ProgramUnderTest program(executable, arguments);
     QVERIFY(program.Start());
+    const QRect client = program.ClientGeometry(program.WaitForWindow("Glyphora  v3.0 官方正式版"));
     FocusReports focus(program);
     QCOMPARE(focus.Current(), QString("编辑框1"));
     const QStringList cycle =
@@ -195,6 +217,8 @@ void StripFocusTest::tabPassesThroughTheWhiteStrip() {
         program.Key("shift+Tab");
         QCOMPARE(focus.Current(), control);
     }
+    // Seconds after the first frame, when the engine would long have drawn its page.
+    QVERIFY2(StripIsWhite(program, client), "the strip drew something");
     program.Key("Escape");
     QVERIFY(program.WaitForExit());
 }
