@@ -36,14 +36,6 @@ bool RunningAsSuperuser() {
 #endif
 }
 
-void AppendChromiumFlag(const char* flag) {
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (flags.contains(flag)) return;
-    if (!flags.isEmpty()) flags += ' ';
-    flags += flag;
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
-}
-
 }  // namespace
 #endif
 
@@ -51,7 +43,5 @@ void PrepareWebEngine() {
 #ifdef GLYPHORA_HAVE_WEBENGINE
     // Chromium refuses to start as root with its sandbox.
     if (RunningAsSuperuser()) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // Without a GPU the page is drawn by SwiftShader; newer Chromium wants this to allow it.
-    AppendChromiumFlag("--enable-unsafe-swiftshader");
 #endif
 }

@@ -9,5 +9,6 @@ void SetCurrentFolderToProgramFolder();
 void SetDefaultFloatingPointMode();
 
 // Settings the embedded web engine needs before the application object exists: no
-// sandbox when running as the superuser, and software rendering allowed.
+// sandbox when running as the superuser. The page is drawn in software (see the web
+// engine module), so no GPU is needed.
 void PrepareWebEngine();
