@@ -11,6 +11,8 @@
 
 #include "program_under_test.h"
 
+#include <xcb/xcb.h>
+
 namespace {
 
 const QString kProbe = QStringLiteral(GLYPHORA_PROBE);
@@ -47,6 +49,30 @@ class FocusReports {
   private:
     ProgramUnderTest& program_;
     QString output_;
+};
+
+// Counts the windows that X unmaps from now on: a window that is made anew when the
+// engine's view arrives is unmapped first, and flickers.
+class UnmapWatch {
+  public:
+    UnmapWatch() : connection_(xcb_connect(nullptr, nullptr)) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        free(xcb_request_check(connection_, xcb_change_window_attributes_checked(
+                                                connection_, root, XCB_CW_EVENT_MASK, &mask)));
+    }
+    ~UnmapWatch() { xcb_disconnect(connection_); }
+    int Count() {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+            unmapped_ += (event->response_type & 0x7f) == XCB_UNMAP_NOTIFY;
+            free(event);
+        }
+        return unmapped_;
+    }
+
+  private:
+    xcb_connection_t* connection_;
+    int unmapped_ = 0;
 };
 
 // The colour in the middle of the strip's part that no panel covers.
@@ -130,11 +156,16 @@ void StripFocusTest::tabWalksTheLoadedPage() {
     QFETCH(QString, key);
     QFETCH(QStringList, controls);
     QFETCH(QList<QRgb>, colours);
+    UnmapWatch unmaps;
     ProgramUnderTest program(kProbe, {"--report-focus", "--web-address", pageAddress_});
     QVERIFY(program.Start());
-    const QRect client = program.ClientGeometry(program.WaitForWindow("Glyphora  v3.0 官方正式版"));
+    const unsigned long window = program.WaitForWindow("Glyphora  v3.0 官方正式版");
+    const QRect client = program.ClientGeometry(window);
     QVERIFY2(WaitForStripColour(program, client, [](QRgb c) { return c == 0x00FF00; }),
              "the page did not show");
+    // The page came into the window as it was: not made anew, the focus where it was.
+    QCOMPARE(unmaps.Count(), 0);
+    QCOMPARE(Xdotool({"getwindowfocus"}).toULong(), window);
     FocusReports focus(program);
     QCOMPARE(focus.Current(), QString("编辑框1"));
     for (qsizetype step = 0; step < controls.size(); ++step) {
