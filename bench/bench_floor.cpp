@@ -2,10 +2,23 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
+
+// The data and the size of the file on the disk, as QSaveFile syncs a file before it
+// renames it.
+int SyncData(int descriptor) {
+#if defined(__linux__)
+    return ::fdatasync(descriptor);
+#else
+    return ::fsync(descriptor);
+#endif
+}
 
 // The physical floor of a save: the composite's 54 + 3 x 360 x 300 bytes copied into a
 // buffer and written to a file, with nothing drawn, encoded or checked.
@@ -24,5 +37,29 @@ void BM_CopyAndWriteFloor(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CopyAndWriteFloor)->Unit(benchmark::kMicrosecond);
+
+// The floor of a save that keeps the old file until the new one is whole on the disk: the
+// same bytes written to a temporary file beside the target, synced and renamed over it.
+void BM_DurableAtomicSaveFloor(benchmark::State& state) {
+    const std::vector<char> source(54 + 3 * 360 * 300, '\x5a');
+    std::vector<char> buffer(source.size());
+    QTemporaryDir folder;
+    const QByteArray target = QFile::encodeName(folder.filePath("floor.bmp"));
+    const QByteArray temporary = target + ".new";
+    QFile(QString::fromLocal8Bit(target)).open(QIODevice::WriteOnly);  // a file to replace
+    for (auto _ : state) {
+        std::memcpy(buffer.data(), source.data(), source.size());
+        QFile file(QString::fromLocal8Bit(temporary));
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(buffer.data(), qint64(buffer.size()));
+        file.flush();
+        if (SyncData(file.handle()) != 0) state.SkipWithError("the sync failed");
+        file.close();
+        if (std::rename(temporary.constData(), target.constData()) != 0)
+            state.SkipWithError("rename failed");
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DurableAtomicSaveFloor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

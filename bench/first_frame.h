@@ -9,12 +9,27 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <utility>
 
-// Prints "first-frame <steady clock in microseconds>" once the window named `window` has
-// painted for the first time, then "peak-rss-kib <VmHWM>", "anon-rss-kib <RssAnon>" and quits after
-// --quit-after milliseconds (default 0). Install it on the application to see every window's
-// events.
+// Prints the named fields of /proc/self/status, in kiB, under the given keys.
+inline void PrintMemory(std::initializer_list<std::pair<const char*, const char*>> fields) {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        for (auto [field, key] : fields)
+            if (line.startsWith(field))
+                std::printf(
+                    "%s %s\n", key,
+                    line.mid(qsizetype(std::strlen(field))).trimmed().split(' ')[0].constData());
+    std::fflush(stdout);
+}
+
+// Prints "first-frame <steady clock in microseconds>" and "frame-peak-rss-kib <VmHWM>" once
+// the window named `window` has painted for the first time, before anything the program
+// starts after its first frame; then "peak-rss-kib <VmHWM>", "anon-rss-kib <RssAnon>" and
+// quits after --quit-after milliseconds (default 0). Install it on the application to see
+// every window's events.
 inline void ReportFirstFrame(QObject* watched, const QString& window,
                              const QStringList& arguments) {
     const qsizetype at = arguments.indexOf("--quit-after");
@@ -33,20 +48,9 @@ inline void ReportFirstFrame(QObject* watched, const QString& window,
                 std::printf(
                     "first-frame %lld\n",
                     (long long)std::chrono::duration_cast<std::chrono::microseconds>(now).count());
-                std::fflush(stdout);
+                PrintMemory({{"VmHWM:", "frame-peak-rss-kib"}});
                 QTimer::singleShot(quitAfter, [] {
-                    QFile status("/proc/self/status");
-                    if (status.open(QIODevice::ReadOnly))
-                        for (const QByteArray& line : status.readAll().split('\n'))
-                            for (auto [field, key] : {std::pair{"VmHWM:", "peak-rss-kib"},
-                                                      std::pair{"RssAnon:", "anon-rss-kib"}})
-                                if (line.startsWith(field))
-                                    std::printf("%s %s\n", key,
-                                                line.mid(qsizetype(std::strlen(field)))
-                                                    .trimmed()
-                                                    .split(' ')[0]
-                                                    .constData());
-                    std::fflush(stdout);
+                    PrintMemory({{"VmHWM:", "peak-rss-kib"}, {"RssAnon:", "anon-rss-kib"}});
                     QCoreApplication::exit(0);
                 });
             });

@@ -49,6 +49,23 @@ LoadedWindow* LoadedWindow::Find(std::uint32_t number) {
     return nullptr;
 }
 
+bool LoadedWindow::focusNextPrevChild(bool next) {
+    const QWidget* focus = focusWidget();
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < focusOrder_.size() && at < 0; ++i)
+        if (focusOrder_[i] == focus || focusOrder_[i]->isAncestorOf(focus)) at = i;
+    if (at < 0) return QWidget::focusNextPrevChild(next);
+    const qsizetype count = focusOrder_.size();
+    for (qsizetype step = 1; step < count; ++step) {
+        QWidget* control = focusOrder_[((at + (next ? step : -step)) % count + count) % count];
+        if (control->isVisibleTo(this) && control->isEnabled()) {
+            control->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
+}
+
 void LoadedWindow::DisableOthersForModalWait(LoadedWindow* opener) {
     modal_ = true;
     opener_ = opener;

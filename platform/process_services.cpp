@@ -51,14 +51,6 @@ bool RunningAsSuperuser() {
 #endif
 }
 
-void AppendChromiumFlag(const char* flag) {
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (flags.contains(flag)) return;
-    if (!flags.isEmpty()) flags += ' ';
-    flags += flag;
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
-}
-
 }  // namespace
 #endif
 
@@ -66,10 +58,5 @@ void PrepareWebEngine() {
 #ifdef GLYPHORA_HAVE_WEBENGINE
     // Chromium refuses to start as root with its sandbox.
     if (RunningAsSuperuser()) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // Without a GPU the page is drawn by SwiftShader; newer Chromium wants this to allow it.
-    AppendChromiumFlag("--enable-unsafe-swiftshader");
-    // The engine composes through OpenGL contexts shared with the windows. Without the
-    // engine nothing needs OpenGL, and the program does not load it.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 #endif
 }

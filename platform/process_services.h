@@ -16,5 +16,6 @@ void KeepNoSettingsBetweenRuns();
 void SetDefaultFloatingPointMode();
 
 // Settings the embedded web engine needs before the application object exists: no
-// sandbox when running as the superuser, and software rendering allowed.
+// sandbox when running as the superuser. The page is drawn in software (see the web
+// engine module), so no GPU is needed.
 void PrepareWebEngine();

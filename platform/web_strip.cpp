@@ -1,20 +1,22 @@
 #include "web_strip.h"
 
+#include <QFocusEvent>
 #include <QPainter>
 #include <QTimer>
-#include <QUrl>
 
-#ifdef GLYPHORA_HAVE_WEBENGINE
-#include <QOpenGLWidget>
-#include <QWebEngineView>
-#endif
+#include "web_engine_loader.h"
 
 namespace {
 bool engineAllowed = true;
-}
+QString testAddress;
+}  // namespace
 
 void WebStrip::SetEngineAllowed(bool allowed) {
     engineAllowed = allowed;
+}
+
+void WebStrip::SetAddressForTests(const QString& address) {
+    testAddress = address;
 }
 
 bool WebStrip::EngineAvailable() {
@@ -26,17 +28,8 @@ bool WebStrip::EngineAvailable() {
 }
 
 WebStrip::WebStrip(QWidget* parent, QString address)
-    : QWidget(parent), address_(std::move(address)) {
+    : QWidget(parent), address_(testAddress.isEmpty() ? std::move(address) : testAddress) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-#ifdef GLYPHORA_HAVE_WEBENGINE
-    if (!engineAllowed) return;
-    // The engine's view composes through OpenGL. A window that gains such a child after
-    // it is shown must be re-created, which drops the keyboard focus and makes the window
-    // flicker; an idle OpenGL child from the start lets the window be made that way once.
-    auto* placeholder = new QOpenGLWidget(this);
-    placeholder->setGeometry(0, 0, 1, 1);
-    placeholder->hide();
-#endif
 }
 
 void WebStrip::paintEvent(QPaintEvent*) {
@@ -52,14 +45,16 @@ void WebStrip::resizeEvent(QResizeEvent*) {
 }
 
 void WebStrip::StartEngine() {
-#ifdef GLYPHORA_HAVE_WEBENGINE
-    auto* view = new QWebEngineView(this);
-    view->setGeometry(rect());
+    QWidget* view = CreateWebEngineView(this, address_);
+    if (view == nullptr) return;
     view_ = view;
-    const bool hadFocus = hasFocus();
-    setFocusProxy(view);
+    view->setGeometry(rect());
     view->show();
-    if (hadFocus) view->setFocus(Qt::OtherFocusReason);
-    view->load(QUrl(address_));
-#endif
+    if (hasFocus()) view->setFocus(Qt::OtherFocusReason);
+}
+
+void WebStrip::focusInEvent(QFocusEvent* event) {
+    // The page takes the focus; it learns how it came (Tab, Shift+Tab) to pick its first
+    // or last element.
+    if (view_ != nullptr) view_->setFocus(event->reason());
 }

@@ -4,8 +4,10 @@
 #include <QWidget>
 
 // The strip that shows the configured page. It is white until the page draws; the web
-// engine starts only after the strip has first been painted, so it never holds back
-// the window's first frame. Without a web engine in the build the strip stays white.
+// engine is loaded only after the strip has first been painted, so it never holds back
+// the window's first frame. Where the engine is missing or cannot start, the strip stays
+// white. The strip takes the focus in its place in the window's focus order and hands
+// it to the page, which walks its own elements on Tab before the window goes on.
 class WebStrip : public QWidget {
     Q_OBJECT
 
@@ -18,10 +20,13 @@ class WebStrip : public QWidget {
     static bool EngineAvailable();
     // Tests of other behaviour build their windows with the plain white strip.
     static void SetEngineAllowed(bool allowed);
+    // Tests of the strip show a page of their own in place of the built-in address.
+    static void SetAddressForTests(const QString& address);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
   private:
     void StartEngine();

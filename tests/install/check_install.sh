@@ -17,6 +17,12 @@ for font in zcool-xiaowei liu-jian-mao-cao long-cang zhi-mang-xing ma-shan-zheng
   expect share/glyphora/fonts/$font-LICENSE.txt
   grep -q "SIL Open Font License" "$prefix/share/glyphora/fonts/$font-LICENSE.txt" || { echo "not OFL: $font"; fail=1; }
 done
+# The web engine is a module beside the program, at the same place as in the build; the
+# program itself does not link it.
+if module=$(cd "$build" && ls -d lib*/glyphora/glyphora_web_engine.so 2>/dev/null); then
+  expect "$module"
+fi
+if ldd "$prefix/bin/glyphora" | grep -q WebEngine; then echo "the program links the web engine"; fail=1; fi
 expect share/applications/$id.desktop
 expect share/metainfo/$id.metainfo.xml
 expect share/icons/hicolor/scalable/apps/$id.svg

@@ -1,17 +1,41 @@
 // The program's own start-up, with actions a test asks for on its command line:
 //   --read-list-element N   once the window is shown, read element N of previewBoards
 //   --report-exit-routine   after the end, print how often the exit routine ran
+//   --report-focus          print "focus <control>" each time the keyboard focus moves
+//   --web-address URL       show this page in the web strip
+//   --no-web-engine         build the window with the plain white strip
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
 
 #include "shared_lists.h"
 #include "start_program.h"
+#include "web_strip.h"
+
+namespace {
+
+// The control that holds the focus: the strip for anything inside its page.
+QString ControlName(QWidget* widget) {
+    for (QWidget* w = widget; w != nullptr; w = w->parentWidget())
+        if (qobject_cast<WebStrip*>(w) != nullptr) return w->objectName();
+    return widget != nullptr ? widget->objectName() : QStringLiteral("(none)");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     PrepareProcess();
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
+    const qsizetype address = arguments.indexOf("--web-address");
+    if (address > 0 && address + 1 < arguments.size())
+        WebStrip::SetAddressForTests(arguments[address + 1]);
+    if (arguments.contains("--no-web-engine")) WebStrip::SetEngineAllowed(false);
+    if (arguments.contains("--report-focus"))
+        QObject::connect(&application, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
+            std::printf("focus %s\n", ControlName(now).toUtf8().constData());
+            std::fflush(stdout);
+        });
     const qsizetype read = arguments.indexOf("--read-list-element");
     if (read > 0 && read + 1 < arguments.size()) {
         const int index = arguments[read + 1].toInt();

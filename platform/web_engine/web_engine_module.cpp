@@ -1,0 +1,22 @@
+// The web engine's side of the strip, built as a module of its own so that the program
+// does not load Qt WebEngine (Chromium, Qt Quick, QML) before its first frame. The strip
+// loads it with QLibrary once the window has been drawn.
+#include <QQuickWindow>
+#include <QString>
+#include <QUrl>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <QWidget>
+
+extern "C" Q_DECL_EXPORT QWidget* GlyphoraCreateWebView(QWidget* parent, const QString& address) {
+    // The view draws through Qt Quick. With Qt Quick's OpenGL renderer it would be a
+    // texture of the window, and a window that gains one after it is shown is made anew:
+    // it flickers and drops the keyboard focus. The software renderer paints the page
+    // into the window as any widget paints, and needs no OpenGL at all.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    auto* view = new QWebEngineView(parent);
+    // The page does not take the keyboard focus when it loads; the user brings it there.
+    view->settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+    view->load(QUrl(address));
+    return view;
+}

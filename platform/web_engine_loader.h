@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+// Makes the engine's view of a page, loading the web engine's module on first use. Null
+// where the module is missing or cannot be loaded; the caller then keeps its white strip.
+QWidget* CreateWebEngineView(QWidget* parent, const QString& address);
