@@ -35,6 +35,13 @@ std::string DescriptionFault(const WindowDescription& description) {
         if (parent->second != ControlKind::PictureBox)
             return Named("parent", row.look.parent) + Named(" of", row.name) + " is not a panel";
     }
+    for (const ControlRow& row : description.controls) {
+        if (row.look.names == nullptr) continue;
+        if (row.kind != ControlKind::Label && row.kind != ControlKind::TransparentLabel)
+            return Named("a control that is not a label names another:", row.name);
+        if (!kinds.contains(row.look.names))
+            return Named("label", row.name) + Named(" names an unknown control", row.look.names);
+    }
     for (const EventBinding& binding : description.bindings) {
         if (binding.control == nullptr) return "a binding without a control";
         const auto control = kinds.find(binding.control);

@@ -30,6 +30,9 @@ bool WebStrip::EngineAvailable() {
 WebStrip::WebStrip(QWidget* parent, QString address)
     : QWidget(parent), address_(testAddress.isEmpty() ? std::move(address) : testAddress) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Named by the page it shows, so a screen reader says what the strip is even while
+    // the page is missing or still loading.
+    setAccessibleName(address_);
 }
 
 void WebStrip::paintEvent(QPaintEvent*) {

@@ -38,6 +38,7 @@ struct ControlLook {
     Colour backColour = kFaceColour;
     const char* parent = nullptr;                // name of the panel that holds the control
     bool wrap = false;                           // labels: wrap at the width, laid out from the top
+    const char* names = nullptr;                 // labels: the control they name to screen readers
     bool checked = false;                        // check boxes: state when the window opens
     const FileDialogSettings* dialog = nullptr;  // file dialog controls
 };

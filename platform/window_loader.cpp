@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QHash>
+#include <QLabel>
 #include <QScreen>
 #include <QWindow>
 #include <memory>
@@ -69,6 +70,14 @@ LoadedWindow* BuildWindow(const WindowDescription& description, QWidget* owner) 
     for (const ControlRow& row : rows)
         ControlRegistry::Register({settings.number, row.number},
                                   byName.value(QString::fromUtf8(row.name)));
+
+    // A label that names a control lends it its text, as a screen reader reads it.
+    for (const ControlRow& row : rows) {
+        auto* label = qobject_cast<QLabel*>(byName.value(QString::fromUtf8(row.name)));
+        if (label != nullptr && row.look.names != nullptr)
+            label->setBuddy(
+                qobject_cast<QWidget*>(byName.value(QString::fromUtf8(row.look.names))));
+    }
 
     QList<QWidget*> focusOrder;
     for (auto row = rows.rbegin(); row != rows.rend(); ++row)

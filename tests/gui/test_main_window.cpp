@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -42,6 +43,7 @@ class MainWindowTest : public QObject {
     void enterChangesNothing();
     void spacePressesTheFocusedButton();
     void escapeClosesTheWindow();
+    void everyVisibleControlHasAnAccessibleName();
 
   private:
     LoadedWindow* window_ = nullptr;
@@ -196,6 +198,23 @@ void MainWindowTest::escapeClosesTheWindow() {
     QTest::keyClick(window_->findChild<QWidget*>("编辑框2"), Qt::Key_Escape);
     QTRY_VERIFY(window.isNull());
     QVERIFY(LoadedWindow::All().isEmpty());
+}
+
+// What a screen reader announces for each control a person can see; the panels are only
+// decoration. The edit boxes take their names from the labels beside them.
+void MainWindowTest::everyVisibleControlHasAnAccessibleName() {
+    const QHash<QString, QString> expected = {{"编辑框1", "中文姓名："}, {"编辑框2", "英文姓名："}};
+    for (const ControlRow& row : MainWindowDescription().controls) {
+        if (!row.visible || row.kind == ControlKind::PictureBox) continue;
+        const QString name = QString::fromUtf8(row.name);
+        auto* widget = window_->findChild<QWidget*>(name);
+        QVERIFY2(widget != nullptr, qPrintable(name));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY2(accessible != nullptr, qPrintable(name));
+        const QString spoken = accessible->text(QAccessible::Name);
+        QVERIFY2(!spoken.isEmpty(), qPrintable(name));
+        if (expected.contains(name)) QCOMPARE(spoken, expected.value(name));
+    }
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -28,7 +28,17 @@ QStringList TabOrder(const WindowDescription& description) {
 struct Fixture {
     std::vector<ControlRow> rows = {
         {"按钮1", ControlKind::Button, 1, 0, 0, 80, 24, true, true, "确定"},
-        {"标签1", ControlKind::Label, 2, 0, 30, 80, 24, true, false, "说明", {.parent = "图片框1"}},
+        {"标签1",
+         ControlKind::Label,
+         2,
+         0,
+         30,
+         80,
+         24,
+         true,
+         false,
+         "说明",
+         {.parent = "图片框1", .names = "按钮1"}},
         {"图片框1", ControlKind::PictureBox, 3, 0, 60, 80, 80, true, false, nullptr},
     };
     std::vector<EventBinding> bindings = {{"按钮1", Nothing}};
@@ -40,7 +50,14 @@ struct Fixture {
     }
 };
 
+// One change that breaks the fixture's table.
+struct Breakage {
+    void (*apply)(Fixture&) = nullptr;
+};
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Breakage)
 
 class TestWindowTables : public QObject {
     Q_OBJECT
@@ -74,42 +91,29 @@ class TestWindowTables : public QObject {
     }
 
     void brokenTablesAreRefused_data() {
-        QTest::addColumn<int>("brokenCase");
-        QTest::newRow("duplicate name") << 0;
-        QTest::newRow("duplicate number") << 1;
-        QTest::newRow("unknown parent") << 2;
-        QTest::newRow("parent that is not a panel") << 3;
-        QTest::newRow("binding to an unknown control") << 4;
-        QTest::newRow("binding to a label") << 5;
-        QTest::newRow("binding without a handler") << 6;
+        QTest::addColumn<Breakage>("breakage");
+        QTest::newRow("duplicate name") << Breakage{[](Fixture& f) { f.rows[1].name = "按钮1"; }};
+        QTest::newRow("duplicate number") << Breakage{[](Fixture& f) { f.rows[2].number = 1; }};
+        QTest::newRow("unknown parent")
+            << Breakage{[](Fixture& f) { f.rows[1].look.parent = "图片框9"; }};
+        QTest::newRow("parent that is not a panel")
+            << Breakage{[](Fixture& f) { f.rows[1].look.parent = "按钮1"; }};
+        QTest::newRow("label naming an unknown control")
+            << Breakage{[](Fixture& f) { f.rows[1].look.names = "编辑框9"; }};
+        QTest::newRow("button naming a control")
+            << Breakage{[](Fixture& f) { f.rows[0].look.names = "标签1"; }};
+        QTest::newRow("binding to an unknown control")
+            << Breakage{[](Fixture& f) { f.bindings[0].control = "按钮9"; }};
+        QTest::newRow("binding to a label")
+            << Breakage{[](Fixture& f) { f.bindings[0].control = "标签1"; }};
+        QTest::newRow("binding without a handler")
+            << Breakage{[](Fixture& f) { f.bindings[0].clicked = nullptr; }};
     }
     void brokenTablesAreRefused() {
-        QFETCH(int, brokenCase);
+        QFETCH(Breakage, breakage);
         Fixture fixture;
         QCOMPARE(QString::fromStdString(DescriptionFault(fixture.Description())), QString());
-        switch (brokenCase) {
-            case 0:
-                fixture.rows[1].name = "按钮1";
-                break;
-            case 1:
-                fixture.rows[2].number = 1;
-                break;
-            case 2:
-                fixture.rows[1].look.parent = "图片框9";
-                break;
-            case 3:
-                fixture.rows[1].look.parent = "按钮1";
-                break;
-            case 4:
-                fixture.bindings[0].control = "按钮9";
-                break;
-            case 5:
-                fixture.bindings[0].control = "标签1";
-                break;
-            case 6:
-                fixture.bindings[0].clicked = nullptr;
-                break;
-        }
+        breakage.apply(fixture);
         QVERIFY(!DescriptionFault(fixture.Description()).empty());
         // The loader refuses it before it makes any widget, so no window system is needed.
         QTest::ignoreMessage(QtWarningMsg,
