@@ -153,6 +153,9 @@ void StripFocusTest::tabWalksTheLoadedPage_data() {
 }
 
 void StripFocusTest::tabWalksTheLoadedPage() {
+#ifndef GLYPHORA_HAVE_WEBENGINE
+    QSKIP("built without the web engine");
+#endif
     QFETCH(QString, key);
     QFETCH(QStringList, controls);
     QFETCH(QList<QRgb>, colours);
@@ -180,6 +183,9 @@ void StripFocusTest::tabWalksTheLoadedPage() {
 // The engine's own page for an address that does not answer offers its own buttons; Tab
 // walks them and goes on to the buttons after the strip.
 void StripFocusTest::tabPassesThroughAFailedPage() {
+#ifndef GLYPHORA_HAVE_WEBENGINE
+    QSKIP("built without the web engine");
+#endif
     QTcpServer closed;
     QVERIFY(closed.listen(QHostAddress::LocalHost));
     const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
