@@ -2,7 +2,9 @@
 # Installs the Debian package on a fresh Debian 12 root, starts the installed program on
 # the X server of DISPLAY, saves a picture through its save dialog as an ordinary user,
 # purges the package and checks that nothing of it is left but that picture.
-#   fresh_root.sh PACKAGE.deb|FOLDER WORK   (FOLDER holds one glyphora_*.deb)
+#   fresh_root.sh PACKAGE.deb|FOLDER WORK [recommends]   (FOLDER holds one glyphora_*.deb)
+# Without "recommends" only what the package depends on is installed, which must be
+# enough; with it, apt installs the package as it does by default, with its Recommends.
 # WORK keeps the minimal root as a tarball between runs (made with debootstrap from the
 # Debian mirror that apt on this machine uses); each run unpacks it afresh. Needs root.
 set -euo pipefail
@@ -21,10 +23,13 @@ if [ -d "$deb" ]; then
   deb=${debs[0]}
 fi
 work=$(realpath -m "$2")
-root=$work/root
+recommends=${3:-}
 tarball=$work/bookworm-minbase.tar
+run=$work/without-recommends
+[ -z "$recommends" ] || run=$work/with-recommends
+root=$run/root
 user=signer
-mkdir -p "$work"
+mkdir -p "$work" "$run"
 : "${DISPLAY:?needs an X server}"
 
 say() { echo "fresh-root: $*"; }
@@ -89,15 +94,18 @@ reuse_downloads() {
   done
   return 0
 }
-apt_quiet() { in_root apt-get -y -qq -o Dpkg::Use-Pty=0 --no-install-recommends "$@" >>"$work/apt.log" 2>&1 ||
-  { tail -30 "$work/apt.log"; fail "apt-get $*"; }; }
-: >"$work/apt.log"
+apt_quiet() { in_root apt-get -y -qq -o Dpkg::Use-Pty=0 "$@" >>"$run/apt.log" 2>&1 ||
+  { tail -30 "$run/apt.log"; fail "apt-get $*"; }; }
+: >"$run/apt.log"
 
 # The dependencies first, so that what the package itself does stands out.
-in_root apt-get update -qq >>"$work/apt.log" 2>&1 || fail "apt-get update"
+in_root apt-get update -qq >>"$run/apt.log" 2>&1 || fail "apt-get update"
 depends=$(dpkg-deb -f "$deb" Depends)
+if [ -n "$recommends" ] && [ -n "$(dpkg-deb -f "$deb" Recommends)" ]; then
+  depends="$depends, $(dpkg-deb -f "$deb" Recommends)"
+fi
 reuse_downloads satisfy -y --no-install-recommends "$depends"
-apt_quiet satisfy "$depends"
+apt_quiet --no-install-recommends satisfy "$depends"
 in_root useradd --create-home "$user"
 uid=$(in_root id -u "$user")
 in_root install -d -m 700 -o "$user" -g "$user" "/run/user/$uid"
@@ -111,13 +119,18 @@ snapshot() {
     grep -Ev '^\./var/lib/dpkg/(status|status-old|available|lock.*|triggers/.*|diversions.*|statoverride.*)$' |
     sort
 }
-snapshot >"$work/before.txt"
+snapshot >"$run/before.txt"
 
-say "installing $(basename "$deb") with what it depends on, without what it recommends"
 cp "$deb" "$root/tmp/"
-apt_quiet install "/tmp/$(basename "$deb")"
+if [ -n "$recommends" ]; then
+  say "installing $(basename "$deb") with what it depends on and recommends"
+  apt_quiet install "/tmp/$(basename "$deb")"
+else
+  say "installing $(basename "$deb") with what it depends on, without what it recommends"
+  apt_quiet --no-install-recommends install "/tmp/$(basename "$deb")"
+fi
 rm "$root/tmp/$(basename "$deb")"
-in_root dpkg-query -L glyphora | sort >"$work/owned.txt"
+in_root dpkg-query -L glyphora | sort >"$run/owned.txt"
 for path in /usr/bin/glyphora /usr/share/glyphora/fonts /usr/share/doc/glyphora/copyright \
   /usr/share/doc/glyphora/changelog.Debian.gz /usr/share/applications/io.github.glyphora.Glyphora.desktop; do
   [ -e "$root$path" ] || fail "$path is not installed"
@@ -127,7 +140,7 @@ say "starting the installed program as $user"
 picture=/home/$user/signature.bmp
 chroot --userspec="$user:$user" "$root" env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="/home/$user" \
   USER="$user" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="/run/user/$uid" QT_QPA_PLATFORM=xcb \
-  glyphora >"$work/program.log" 2>&1 &
+  glyphora >"$run/program.log" 2>&1 &
 program=$!
 # Waits until a visible window's title matches; gives up when the program ends.
 wait_for_window() {
@@ -141,10 +154,10 @@ wait_for_window() {
   return 1
 }
 main=$(wait_for_window '^Glyphora .*官方正式版$') ||
-  { cat "$work/program.log"; fail "MainWindow did not show"; }
+  { cat "$run/program.log"; fail "MainWindow did not show"; }
 X="" Y=""
 eval "$(xdotool getwindowgeometry --shell "$main")"
-[ -n "$X" ] || { cat "$work/program.log"; fail "MainWindow went away"; }
+[ -n "$X" ] || { cat "$run/program.log"; fail "MainWindow went away"; }
 # The Save button, 按钮2, in MainWindow's client area.
 xdotool mousemove --sync $((X + 248)) $((Y + 47)) click 1
 wait_for_window '^Save As$' >/dev/null || fail "the save dialog did not open"
@@ -161,28 +174,28 @@ done
 xdotool key Escape
 status=0
 wait "$program" || status=$?
-[ $status = 0 ] || { cat "$work/program.log"; fail "the program ended with status $status"; }
+[ $status = 0 ] || { cat "$run/program.log"; fail "the program ended with status $status"; }
 program=""
 say "saved $picture through the dialog; the program ended cleanly"
 
 say "purging the package"
-apt_quiet purge glyphora
+apt_quiet --no-install-recommends purge glyphora
 in_root dpkg-query -W glyphora >/dev/null 2>&1 && fail "dpkg still knows glyphora"
-snapshot >"$work/after.txt"
+snapshot >"$run/after.txt"
 
 # Nothing the package owned is there, nothing new is left outside the user's home, and
 # nothing that was there before has gone.
 left=0
 while read -r path; do
-  if [ -e "$root$path" ] && ! grep -qxF ".$path" "$work/before.txt"; then
+  if [ -e "$root$path" ] && ! grep -qxF ".$path" "$run/before.txt"; then
     say "left behind: $path"
     left=1
   fi
-done < <(grep -vx '/\.' "$work/owned.txt")
-comm -13 "$work/before.txt" "$work/after.txt" | grep -v "^\./home/$user/" >"$work/new.txt" || true
-comm -23 "$work/before.txt" "$work/after.txt" >"$work/gone.txt" || true
-[ -s "$work/new.txt" ] && { say "new after purging:"; cat "$work/new.txt"; left=1; }
-[ -s "$work/gone.txt" ] && { say "gone after purging:"; cat "$work/gone.txt"; left=1; }
+done < <(grep -vx '/\.' "$run/owned.txt")
+comm -13 "$run/before.txt" "$run/after.txt" | grep -v "^\./home/$user/" >"$run/new.txt" || true
+comm -23 "$run/before.txt" "$run/after.txt" >"$run/gone.txt" || true
+[ -s "$run/new.txt" ] && { say "new after purging:"; cat "$run/new.txt"; left=1; }
+[ -s "$run/gone.txt" ] && { say "gone after purging:"; cat "$run/gone.txt"; left=1; }
 [ -f "$root$picture" ] || fail "purging removed the user's picture"
 [ $left = 0 ] || fail "the package left traces"
-say "purged: nothing of the package is left, the picture is kept ($(comm -13 "$work/before.txt" "$work/after.txt" | grep -c "^\./home/$user/") new paths in /home/$user)"
+say "purged: nothing of the package is left, the picture is kept ($(comm -13 "$run/before.txt" "$run/after.txt" | grep -c "^\./home/$user/") new paths in /home/$user)"
