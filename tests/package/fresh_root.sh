@@ -79,8 +79,10 @@ mount -t proc proc "$root/proc"
 mount -t sysfs sysfs "$root/sys"
 mount --bind /dev "$root/dev"
 mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
-mkdir -p "$root/tmp/.X11-unix"
-mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
+if [ -d /tmp/.X11-unix ]; then
+  mkdir -p "$root/tmp/.X11-unix"
+  mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
+fi
 
 in_root() {
   chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
@@ -89,10 +91,11 @@ in_root() {
 # apt takes packages this machine has already downloaded, when they are the same files.
 reuse_downloads() {
   local file
-  in_root apt-get "$@" --print-uris -qq | awk '{print $2}' | while read -r file; do
-    [ -f "/var/cache/apt/archives/$file" ] && cp "/var/cache/apt/archives/$file" "$root/var/cache/apt/archives/"
+  { in_root apt-get "$@" --print-uris -qq || true; } | awk '{print $2}' | while read -r file; do
+    if [ -f "/var/cache/apt/archives/$file" ]; then
+      cp "/var/cache/apt/archives/$file" "$root/var/cache/apt/archives/"
+    fi
   done
-  return 0
 }
 apt_quiet() { in_root apt-get -y -qq -o Dpkg::Use-Pty=0 "$@" >>"$run/apt.log" 2>&1 ||
   { tail -30 "$run/apt.log"; fail "apt-get $*"; }; }
