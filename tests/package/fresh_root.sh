@@ -175,6 +175,8 @@ done
 [ "$(stat -c %s "$root$picture")" = $((54 + 3 * 360 * 300)) ] || fail "the picture is not whole"
 [ "$(stat -c %u "$root$picture")" = "$uid" ] || fail "the picture is not $user's"
 xdotool key Escape
+for _ in $(seq 300); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$program" 2>/dev/null && fail "the program did not end on Escape"
 status=0
 wait "$program" || status=$?
 [ $status = 0 ] || { cat "$run/program.log"; fail "the program ended with status $status"; }
