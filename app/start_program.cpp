@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QLoggingCategory>
+#include <QPixmap>
 
 #include "bundled_fonts.h"
 #include "exit_routine.h"
@@ -19,9 +21,14 @@
 namespace {
 
 QIcon ApplicationIcon() {
+    // Read as PNG by name: a file of unnamed format is shown to every image plugin in
+    // turn, which loads the GIF, ICO and JPEG plugins and libjpeg before the first frame.
     QIcon icon;
-    for (int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/icons/glyphora-%1.png").arg(size), QSize(size, size));
+    for (int size : {16, 32, 48}) {
+        QImageReader reader(QStringLiteral(":/icons/glyphora-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 
