@@ -5,6 +5,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QSet>
 
 namespace {
@@ -43,11 +44,13 @@ QSet<QString> ListFamilies() {
 bool FamilyMayBeInstalled(const QString& family) {
     static QSet<QString> names;
     static bool listed = false;
-    static bool watching = false;
-    if (!watching && qApp != nullptr) {
-        // Added or removed application fonts, or a changed system set, renew the list.
+    static QPointer<QGuiApplication> watched;
+    if (qApp != nullptr && watched != qApp) {
+        // Added or removed application fonts, or a changed system set, renew the list;
+        // so does a new application object, whose database starts afresh.
         QObject::connect(qApp, &QGuiApplication::fontDatabaseChanged, [] { listed = false; });
-        watching = true;
+        watched = qApp;
+        listed = false;
     }
     if (!listed) {
         // Removing an application font clears fontconfig's application faces until Qt
