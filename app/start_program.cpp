@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QLoggingCategory>
+#include <QPixmap>
 
 #include "bundled_fonts.h"
 #include "exit_routine.h"
+#include "installed_families.h"
 #include "load_window.h"
 #include "loaded_window.h"
 #include "main_window.h"
@@ -13,13 +16,19 @@
 #include "process_services.h"
 #include "runtime_error.h"
 #include "shared_lists.h"
+#include "stand_in_fonts.h"
 
 namespace {
 
 QIcon ApplicationIcon() {
+    // Read as PNG by name: a file of unnamed format is shown to every image plugin in
+    // turn, which loads the GIF, ICO and JPEG plugins and libjpeg before the first frame.
     QIcon icon;
-    for (int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/icons/glyphora-%1.png").arg(size), QSize(size, size));
+    for (int size : {16, 32, 48}) {
+        QImageReader reader(QStringLiteral(":/icons/glyphora-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 
@@ -39,6 +48,7 @@ int StartProgram() {
     // The program's services: its folder, its typefaces and icon, the owner of modal windows.
     SetCurrentFolderToProgramFolder();
     RegisterBundledFonts();
+    SetInstalledFamilyCheck(FamilyMayBeInstalled);
     QApplication::setWindowIcon(ApplicationIcon());
     CreateModalOwnerWindow();
     SetDefaultFloatingPointMode();
