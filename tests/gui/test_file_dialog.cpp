@@ -342,7 +342,7 @@ void FileDialogTest::otherSettings() {
     QVERIFY(QDir().mkdir(start));
     const QByteArray folder = start.toUtf8();
     const FileDialogSettings settings = {
-        .kind = 1,
+        .kind = FileDialogKind::Save,
         .title = "另存为图片",
         .filter = "文本|*.txt|位图|*.bmp;*.dib|",
         .initialFilter = 1,
@@ -379,7 +379,7 @@ void FileDialogTest::otherSettings() {
 
     // Only save dialogs exist.
     FileDialogSettings open = settings;
-    open.kind = 2;
+    open.kind = FileDialogKind::Open;
     QVERIFY(!FileDialogControl(window_, open).Open());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
