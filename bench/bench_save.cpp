@@ -4,15 +4,15 @@
 
 #include <QTemporaryDir>
 
-#include "bench_window.h"
 #include "composite_picture.h"
 #include "drawing_board.h"
 #include "file_output.h"
+#include "main_window_fixture.h"
 
 namespace {
 
 void BM_ExportPicture(benchmark::State& state) {
-    BenchWindow window;
+    MainWindowFixture window;
     const DrawingBoard* composite = ComposePreviews();
     for (auto _ : state) {
         const QByteArray picture = composite->ExportPicture();
@@ -24,7 +24,7 @@ BENCHMARK(BM_ExportPicture)->Unit(benchmark::kMicrosecond);
 
 // The file goes to a temporary folder, on the disk of the system's temporary files.
 void BM_SaveWithoutDialog(benchmark::State& state) {
-    BenchWindow window;
+    MainWindowFixture window;
     const QTemporaryDir folder;
     const Text path = Text::FromQString(folder.filePath("签名.bmp"));
     for (auto _ : state) {

@@ -27,14 +27,16 @@ int VisibleWindowsTitled(const QString& title) {
     return found.isEmpty() ? 0 : int(found.split('\n').size());
 }
 
-bool WaitForWindowsTitled(const QString& title, int count, int timeoutMs = 10000) {
+// Waits until `count` windows titled `title` are shown and the program has handled their
+// showing or hiding, so that the focus is where it put it.
+bool WaitForWindowsTitled(const ProgramUnderTest& program, const QString& title, int count,
+                          int timeoutMs = 10000) {
     QDeadlineTimer deadline(timeoutMs);
     while (VisibleWindowsTitled(title) != count) {
         if (deadline.hasExpired()) return false;
-        QTest::qWait(100);
+        QTest::qWait(50);  // between searches
     }
-    QTest::qWait(300);  // let the window take the focus and paint
-    return true;
+    return program.Sync();
 }
 
 bool IsPicture(const QByteArray& bytes) {
@@ -99,7 +101,7 @@ QPoint SavingTest::StartProgram(ProgramUnderTest& program) {
 
 void SavingTest::ClickSave(ProgramUnderTest& program, QPoint client) {
     program.Click(client + kSaveButton);
-    QVERIFY2(WaitForWindowsTitled(kDialogTitle, 1), "the save dialog did not open");
+    QVERIFY2(WaitForWindowsTitled(program, kDialogTitle, 1), "the save dialog did not open");
 }
 
 void SavingTest::ChooseInDialog(ProgramUnderTest& program, const QString& typed) {
@@ -109,7 +111,6 @@ void SavingTest::ChooseInDialog(ProgramUnderTest& program, const QString& typed)
     QGuiApplication::clipboard()->setText(typed);
     program.Key("ctrl+a");
     program.Key("ctrl+v");
-    QTest::qWait(100);
     program.Key("Return");
 }
 
@@ -121,7 +122,7 @@ void SavingTest::bareNameGetsTheExtensionAndAnExistingFileWaitsForItsQuestion() 
 
     ClickSave(program, client);
     ChooseInDialog(program, dir_->filePath("签名"));
-    QVERIFY(WaitForWindowsTitled(kDialogTitle, 0));
+    QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 0));
     QTRY_VERIFY(IsPicture(ReadAll(path)));
     QCOMPARE(Entries(dir_->path()), QStringList{"签名.bmp"});
     const QByteArray picture = ReadAll(path);
@@ -130,15 +131,15 @@ void SavingTest::bareNameGetsTheExtensionAndAnExistingFileWaitsForItsQuestion() 
     WriteFile(path, "old");
     ClickSave(program, client);
     program.Key("Return");
-    QVERIFY2(WaitForWindowsTitled(kDialogTitle, 2), "no question about the existing file");
+    QVERIFY2(WaitForWindowsTitled(program, kDialogTitle, 2), "no question about the existing file");
     QCOMPARE(ReadAll(path), QByteArray("old"));
     program.Key("n");  // back to the dialog
-    QVERIFY(WaitForWindowsTitled(kDialogTitle, 1));
+    QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 1));
     QCOMPARE(ReadAll(path), QByteArray("old"));
     program.Key("Return");
-    QVERIFY(WaitForWindowsTitled(kDialogTitle, 2));
+    QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 2));
     program.Key("y");
-    QVERIFY(WaitForWindowsTitled(kDialogTitle, 0));
+    QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 0));
     QTRY_COMPARE(ReadAll(path), picture);
     QCOMPARE(Entries(dir_->path()), QStringList{"签名.bmp"});
 
@@ -154,23 +155,23 @@ void SavingTest::otherExtensionStaysCancelCreatesNothingMissingFolderIsRefused()
 
     ClickSave(program, client);
     ChooseInDialog(program, dir_->filePath("a.txt"));
-    QVERIFY(WaitForWindowsTitled(kDialogTitle, 0));
+    QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 0));
     QTRY_VERIFY(IsPicture(ReadAll(dir_->filePath("a.txt"))));
 
     // Cancel writes nothing, and the focus is back on the Save button: Space presses it.
     ClickSave(program, client);
     program.Key("Escape");
-    QVERIFY(WaitForWindowsTitled(kDialogTitle, 0));
+    QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 0));
     program.Key("space");
-    QVERIFY2(WaitForWindowsTitled(kDialogTitle, 1), "Space did not press the Save button");
+    QVERIFY2(WaitForWindowsTitled(program, kDialogTitle, 1), "Space did not press the Save button");
 
     // A missing folder is refused with a warning, and the dialog stays open.
     ChooseInDialog(program, dir_->filePath("缺少/签名"));
-    QVERIFY2(WaitForWindowsTitled(kDialogTitle, 2), "no warning about the missing folder");
+    QVERIFY2(WaitForWindowsTitled(program, kDialogTitle, 2), "no warning about the missing folder");
     program.Key("Return");
-    QVERIFY(WaitForWindowsTitled(kDialogTitle, 1));
+    QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 1));
     program.Key("Escape");
-    QVERIFY(WaitForWindowsTitled(kDialogTitle, 0));
+    QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 0));
     QCOMPARE(Entries(dir_->path()), QStringList{"a.txt"});
 
     program.Key("Escape");
@@ -196,16 +197,16 @@ void SavingTest::failedSaveShowsTheBoxAndTheProgramGoesOn() {
 
     ClickSave(program, client);
     ChooseInDialog(program, folder + "/签名");
-    QVERIFY2(WaitForWindowsTitled(kFailureTitle, 1), "no warning box for the failed save");
+    QVERIFY2(WaitForWindowsTitled(program, kFailureTitle, 1), "no warning box for the failed save");
     QCOMPARE(Entries(folder), QStringList());
     program.Key("Return");
-    QVERIFY(WaitForWindowsTitled(kFailureTitle, 0));
+    QVERIFY(WaitForWindowsTitled(program, kFailureTitle, 0));
 
     // The focus is back on the Save button, and saving works again.
     program.Key("space");
-    QVERIFY2(WaitForWindowsTitled(kDialogTitle, 1), "Space did not press the Save button");
+    QVERIFY2(WaitForWindowsTitled(program, kDialogTitle, 1), "Space did not press the Save button");
     ChooseInDialog(program, dir_->filePath("签名"));
-    QVERIFY(WaitForWindowsTitled(kDialogTitle, 0));
+    QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 0));
     QTRY_VERIFY(IsPicture(ReadAll(dir_->filePath("签名.bmp"))));
     QCOMPARE(VisibleWindowsTitled(kFailureTitle), 0);
 
@@ -228,7 +229,7 @@ void SavingTest::runKeepsNothingAndTheNextDialogStartsAfresh() {
     QVERIFY(!client.isNull());
     ClickSave(first, client);
     ChooseInDialog(first, home + "/elsewhere/签名");
-    QVERIFY(WaitForWindowsTitled(kDialogTitle, 0));
+    QVERIFY(WaitForWindowsTitled(first, kDialogTitle, 0));
     QTRY_VERIFY(IsPicture(ReadAll(home + "/elsewhere/签名.bmp")));
     first.Key("Escape");
     QVERIFY(first.WaitForExit());
@@ -245,7 +246,7 @@ void SavingTest::runKeepsNothingAndTheNextDialogStartsAfresh() {
     next.Key("End");
     next.Type("x");
     next.Key("Return");
-    QVERIFY(WaitForWindowsTitled(kDialogTitle, 0));
+    QVERIFY(WaitForWindowsTitled(next, kDialogTitle, 0));
     QTRY_VERIFY(IsPicture(ReadAll(home + "/Pictures/x.bmp")));
     next.Key("Escape");
     QVERIFY(next.WaitForExit());
@@ -270,7 +271,7 @@ void SavingTest::bareNameInTheFirstDialogLandsInPicturesOrHome() {
     QVERIFY(!client.isNull());
     ClickSave(program, client);
     ChooseInDialog(program, "签名");
-    QVERIFY(WaitForWindowsTitled(kDialogTitle, 0));
+    QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 0));
     QTRY_VERIFY(IsPicture(ReadAll(program.Home() + "/" + landing)));
     program.Key("Escape");
     QVERIFY(program.WaitForExit());

@@ -36,9 +36,27 @@ const char kPage[] = R"(<!doctype html>
 class FocusReports {
   public:
     explicit FocusReports(ProgramUnderTest& program) : program_(program) {}
-    // The control that has the focus now, by the probe's last report.
+    // The control that has the focus by the probe's last report, once that is `expected`
+    // or, failing that, after ten seconds.
+    QString WaitFor(const QString& expected) {
+        QDeadlineTimer deadline(10000);
+        QString last = Last();
+        while (last != expected && !deadline.hasExpired()) {
+            QTest::qWait(20);  // between reads of the probe's output
+            last = Last();
+        }
+        return last;
+    }
+    // The control that has the focus now, by the probe's last report. Inside the page the
+    // focus moves in the engine's own process, with nothing to wait for: a move out of
+    // the page is given time to be reported.
     QString Current() {
         QTest::qWait(200);
+        return Last();
+    }
+
+  private:
+    QString Last() {
         output_ += QString::fromUtf8(program_.StandardOutput());
         const auto lines = output_.split('\n', Qt::SkipEmptyParts);
         for (auto line = lines.rbegin(); line != lines.rend(); ++line)
@@ -46,7 +64,6 @@ class FocusReports {
         return {};
     }
 
-  private:
     ProgramUnderTest& program_;
     QString output_;
 };
@@ -170,10 +187,10 @@ void StripFocusTest::tabWalksTheLoadedPage() {
     QCOMPARE(unmaps.Count(), 0);
     QCOMPARE(Xdotool({"getwindowfocus"}).toULong(), window);
     FocusReports focus(program);
-    QCOMPARE(focus.Current(), QString("编辑框1"));
+    QCOMPARE(focus.WaitFor(QString("编辑框1")), QString("编辑框1"));
     for (qsizetype step = 0; step < controls.size(); ++step) {
         program.Key(key);
-        QCOMPARE(focus.Current(), controls[step]);
+        QCOMPARE(focus.WaitFor(controls[step]), controls[step]);
         QVERIFY(WaitForStripColour(program, client, [&](QRgb c) { return c == colours[step]; }));
     }
     program.Key("Escape");
@@ -200,10 +217,10 @@ void StripFocusTest::tabPassesThroughAFailedPage() {
         const QStringList outside = forward ? kBefore.mid(1) : QStringList{"按钮5", "按钮4"};
         for (const QString& control : outside) {
             program.Key(key);
-            QCOMPARE(focus.Current(), control);
+            QCOMPARE(focus.WaitFor(control), control);
         }
         program.Key(key);
-        QCOMPARE(focus.Current(), kStrip);
+        QCOMPARE(focus.WaitFor(kStrip), kStrip);
         int inside = 1;
         while (focus.Current() == kStrip && inside < 12) {
             program.Key(key);
@@ -212,10 +229,10 @@ void StripFocusTest::tabPassesThroughAFailedPage() {
         const QStringList rest =
             forward ? QStringList{"按钮4", "按钮5", "编辑框1"}
                     : QStringList{"按钮2", "选择框1", "编辑框2", "按钮1", "编辑框1"};
-        QCOMPARE(focus.Current(), rest.first());
+        QCOMPARE(focus.WaitFor(rest.first()), rest.first());
         for (const QString& control : rest.mid(1)) {
             program.Key(key);
-            QCOMPARE(focus.Current(), control);
+            QCOMPARE(focus.WaitFor(control), control);
         }
     }
     program.Key("Escape");
@@ -241,18 +258,18 @@ void StripFocusTest::tabPassesThroughTheWhiteStrip() {
     QVERIFY(program.Start());
     const QRect client = program.ClientGeometry(program.WaitForWindow("Glyphora  v3.0 官方正式版"));
     FocusReports focus(program);
-    QCOMPARE(focus.Current(), QString("编辑框1"));
+    QCOMPARE(focus.WaitFor(QString("编辑框1")), QString("编辑框1"));
     const QStringList cycle =
         kBefore.mid(1) + QStringList{kStrip} + kAfter + QStringList{"编辑框1"};
     for (const QString& control : cycle) {
         program.Key("Tab");
-        QCOMPARE(focus.Current(), control);
+        QCOMPARE(focus.WaitFor(control), control);
     }
     const QStringList backwards = {"按钮5",   "按钮4",   kStrip,  "按钮2",
                                    "选择框1", "编辑框2", "按钮1", "编辑框1"};
     for (const QString& control : backwards) {
         program.Key("shift+Tab");
-        QCOMPARE(focus.Current(), control);
+        QCOMPARE(focus.WaitFor(control), control);
     }
     // Seconds after the first frame, when the engine would long have drawn its page.
     QVERIFY2(StripIsWhite(program, client), "the strip drew something");

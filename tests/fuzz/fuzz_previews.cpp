@@ -11,6 +11,7 @@
 #include "load_window.h"
 #include "loaded_window.h"
 #include "main_window.h"
+#include "main_window_fixture.h"
 #include "main_window_refs.h"
 #include "previews.h"
 #include "shared_lists.h"
@@ -26,10 +27,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // behind the windows that still exist then.
     static QApplication* application = new QApplication(*argc, *argv);
     (void)application;
-    WebStrip::SetEngineAllowed(false);
-    CreateSharedLists();
-    LoadWindow(MainWindowDescription(), nullptr, false);
-    window = LoadedWindow::Find(kMainWindowNumber);
+    window = LoadMainWindow();
     return window != nullptr ? 0 : 1;
 }
 

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "files_on_disk.h"
+#include "main_window_fixture.h"
 
 #include "control_properties.h"
 #include "drawing_board.h"
@@ -85,16 +86,13 @@ void CompositePictureTest::initTestCase() {
 void CompositePictureTest::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
-    WebStrip::SetEngineAllowed(false);
-    CreateSharedLists();
-    QVERIFY(LoadWindow(MainWindowDescription(), nullptr, false));
-    window_ = LoadedWindow::Find(kMainWindowNumber);
+    window_ = LoadMainWindow();
+    QVERIFY(window_ != nullptr);
     QVERIFY(QTest::qWaitForWindowActive(window_));
 }
 
 void CompositePictureTest::cleanup() {
-    delete LoadedWindow::Find(kMainWindowNumber);
-    ReleaseSharedLists();
+    UnloadMainWindow();
 }
 
 void CompositePictureTest::Save(const QString& path, QString* warning) {

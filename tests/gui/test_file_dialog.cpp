@@ -12,6 +12,7 @@
 #include "load_window.h"
 #include "loaded_window.h"
 #include "main_window.h"
+#include "main_window_fixture.h"
 #include "main_window_refs.h"
 #include "modal_script.h"
 #include "shared_lists.h"
@@ -99,10 +100,8 @@ void FileDialogTest::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
     QVERIFY(QDir::setCurrent(dir_->path()));
-    WebStrip::SetEngineAllowed(false);
-    CreateSharedLists();
-    QVERIFY(LoadWindow(MainWindowDescription(), nullptr, false));
-    window_ = LoadedWindow::Find(kMainWindowNumber);
+    window_ = LoadMainWindow();
+    QVERIFY(window_ != nullptr);
     QVERIFY(QTest::qWaitForWindowActive(window_));
     control_ = ControlRegistry::FindAs<FileDialogControl>(通用对话框1);
     QVERIFY(control_ != nullptr);
@@ -111,8 +110,7 @@ void FileDialogTest::init() {
 }
 
 void FileDialogTest::cleanup() {
-    delete LoadedWindow::Find(kMainWindowNumber);
-    ReleaseSharedLists();
+    UnloadMainWindow();
 }
 
 void FileDialogTest::theSaveDialogAsTheWindowDescribesIt() {
@@ -342,7 +340,7 @@ void FileDialogTest::otherSettings() {
     QVERIFY(QDir().mkdir(start));
     const QByteArray folder = start.toUtf8();
     const FileDialogSettings settings = {
-        .kind = 1,
+        .kind = FileDialogKind::Save,
         .title = "另存为图片",
         .filter = "文本|*.txt|位图|*.bmp;*.dib|",
         .initialFilter = 1,
@@ -379,7 +377,7 @@ void FileDialogTest::otherSettings() {
 
     // Only save dialogs exist.
     FileDialogSettings open = settings;
-    open.kind = 2;
+    open.kind = FileDialogKind::Open;
     QVERIFY(!FileDialogControl(window_, open).Open());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }

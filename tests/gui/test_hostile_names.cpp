@@ -9,6 +9,7 @@
 #include "load_window.h"
 #include "loaded_window.h"
 #include "main_window.h"
+#include "main_window_fixture.h"
 #include "main_window_refs.h"
 #include "shared_lists.h"
 #include "web_strip.h"
@@ -29,15 +30,12 @@ class HostileNamesTest : public QObject {
 };
 
 void HostileNamesTest::init() {
-    WebStrip::SetEngineAllowed(false);
-    CreateSharedLists();
-    QVERIFY(LoadWindow(MainWindowDescription(), nullptr, false));
-    window_ = LoadedWindow::Find(kMainWindowNumber);
+    window_ = LoadMainWindow();
+    QVERIFY(window_ != nullptr);
 }
 
 void HostileNamesTest::cleanup() {
-    delete window_;
-    ReleaseSharedLists();
+    UnloadMainWindow();
 }
 
 void HostileNamesTest::anyNameDraws_data() {

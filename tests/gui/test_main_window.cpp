@@ -13,6 +13,7 @@
 #include "load_window.h"
 #include "loaded_window.h"
 #include "main_window.h"
+#include "main_window_fixture.h"
 #include "shared_lists.h"
 #include "web_strip.h"
 
@@ -50,17 +51,13 @@ class MainWindowTest : public QObject {
 };
 
 void MainWindowTest::init() {
-    WebStrip::SetEngineAllowed(false);
-    CreateSharedLists();
-    QVERIFY(LoadWindow(MainWindowDescription(), nullptr, false));
-    window_ = LoadedWindow::Find(0x52010001);
+    window_ = LoadMainWindow();
     QVERIFY(window_ != nullptr);
     QVERIFY(QTest::qWaitForWindowActive(window_));
 }
 
 void MainWindowTest::cleanup() {
-    delete LoadedWindow::Find(0x52010001);
-    ReleaseSharedLists();
+    UnloadMainWindow();
 }
 
 void MainWindowTest::windowSettingsAndPlacement() {

@@ -11,6 +11,7 @@
 #include "load_window.h"
 #include "loaded_window.h"
 #include "main_window.h"
+#include "main_window_fixture.h"
 #include "main_window_refs.h"
 #include "modal_owner.h"
 #include "shared_lists.h"
@@ -111,17 +112,13 @@ void ModalWindowsTest::initTestCase() {
 }
 
 void ModalWindowsTest::init() {
-    CreateSharedLists();
-    QVERIFY(LoadWindow(MainWindowDescription(), nullptr, false));
-    main_ = LoadedWindow::Find(kMainWindowNumber);
+    main_ = LoadMainWindow();
     QVERIFY(main_ != nullptr);
     QVERIFY(QTest::qWaitForWindowActive(main_));
 }
 
 void ModalWindowsTest::cleanup() {
-    for (LoadedWindow* window : LoadedWindow::All())
-        delete window;
-    ReleaseSharedLists();
+    UnloadMainWindow();
 }
 
 void ModalWindowsTest::aboutHoldsTheMainWindowExactlyWhileOpen_data() {

@@ -12,6 +12,7 @@
 #include "load_window.h"
 #include "loaded_window.h"
 #include "main_window.h"
+#include "main_window_fixture.h"
 #include "main_window_refs.h"
 #include "shared_lists.h"
 #include "style_table.h"
@@ -82,16 +83,13 @@ class PreviewsTest : public QObject {
 };
 
 void PreviewsTest::init() {
-    WebStrip::SetEngineAllowed(false);
-    CreateSharedLists();
-    QVERIFY(LoadWindow(MainWindowDescription(), nullptr, false));
-    window_ = LoadedWindow::Find(kMainWindowNumber);
+    window_ = LoadMainWindow();
+    QVERIFY(window_ != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(window_));
 }
 
 void PreviewsTest::cleanup() {
-    delete window_;
-    ReleaseSharedLists();
+    UnloadMainWindow();
 }
 
 void PreviewsTest::centringTruncatesTowardZero_data() {

@@ -495,7 +495,10 @@ void SecondaryWindowsTest::spaceOnTheAboutButtonOpensTheFontWindowAndEnterNothin
     WhileOpen(kFontWindowNumber, [opened](LoadedWindow*) { ++*opened; });
     QTest::keyClick(download, Qt::Key_Return);
     QTest::keyClick(download, Qt::Key_Enter);
-    QTest::qWait(100);
+    // A press opens the window before keyClick returns (as Space shows below); anything
+    // the keys posted has run after this.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QCOMPARE(*opened, 0);
     QTest::keyClick(download, Qt::Key_Space);
     QCOMPARE(*opened, 1);

@@ -50,6 +50,9 @@ class SetBoundsTest : public QObject {
     QWidget* window_ = nullptr;
     QWidget* panel_ = nullptr;
     DrawingBoard* board_ = nullptr;
+    // What the window and the board, which covers the panel, got when first shown.
+    Notifications windowShown_;
+    Notifications boardShown_;
 };
 
 void SetBoundsTest::init() {
@@ -60,6 +63,9 @@ void SetBoundsTest::init() {
     board_ = new DrawingBoard(window_, kStart.width(), kStart.height(), 0xFFFFFF, 0x000000);
     board_->setGeometry(kStart);
     ControlRegistry::Register(kBoardRef, board_);
+    windowShown_.paints = boardShown_.paints = 0;
+    window_->installEventFilter(&windowShown_);
+    board_->installEventFilter(&boardShown_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
 }
@@ -101,7 +107,11 @@ void SetBoundsTest::movesAndSizesAsAsked() {
     QFETCH(Request, request);
     QFETCH(QRect, expected);
     QWidget* control = board ? static_cast<QWidget*>(board_) : panel_;
-    QTest::qWait(50);  // the first paint is over
+    // The first paint is over: the window and the board have been painted, and nothing
+    // is pending.
+    QTRY_VERIFY(windowShown_.paints > 0 && boardShown_.paints > 0);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     Notifications seen;
     control->installEventFilter(&seen);
 

@@ -15,6 +15,7 @@
 #include "load_window.h"
 #include "loaded_window.h"
 #include "main_window.h"
+#include "main_window_fixture.h"
 #include "main_window_refs.h"
 #include "shared_lists.h"
 #include "stand_in_fonts.h"
@@ -80,15 +81,12 @@ void StandInsTest::initTestCase() {
 }
 
 void StandInsTest::init() {
-    WebStrip::SetEngineAllowed(false);
-    CreateSharedLists();
-    QVERIFY(LoadWindow(MainWindowDescription(), nullptr, false));
-    window_ = LoadedWindow::Find(kMainWindowNumber);
+    window_ = LoadMainWindow();
+    QVERIFY(window_ != nullptr);
 }
 
 void StandInsTest::cleanup() {
-    delete window_;
-    ReleaseSharedLists();
+    UnloadMainWindow();
 }
 
 void StandInsTest::eachStyleHasItsOwnStandIn() {

@@ -15,6 +15,7 @@
 #include "load_window.h"
 #include "loaded_window.h"
 #include "main_window.h"
+#include "main_window_fixture.h"
 #include "main_window_refs.h"
 #include "previews.h"
 #include "shared_lists.h"
@@ -37,10 +38,8 @@ int main(int argc, char** argv) {
     const QStringList arguments = QApplication::arguments();
     const int previews = arguments.size() > 1 ? arguments[1].toInt() : 10000;
     const int saves = arguments.size() > 2 ? arguments[2].toInt() : 1000;
-    WebStrip::SetEngineAllowed(false);
-    CreateSharedLists();
-    if (!LoadWindow(MainWindowDescription(), nullptr, false)) return 1;
-    LoadedWindow* window = LoadedWindow::Find(kMainWindowNumber);
+    LoadedWindow* window = LoadMainWindow();
+    if (window == nullptr) return 1;
     auto* chinese = window->findChild<QLineEdit*>("编辑框1");
     auto* latin = window->findChild<QLineEdit*>("编辑框2");
     const QStringList names = {"苏墨", "王小明", "䶮", "欧阳娜娜", "", "李"};

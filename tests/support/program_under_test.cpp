@@ -10,6 +10,8 @@
 
 #include <cstring>
 
+#include "x_ping.h"
+
 QString Xdotool(const QStringList& arguments) {
     QProcess tool;
     tool.start("xdotool", arguments);
@@ -47,7 +49,15 @@ bool ProgramUnderTest::Start(const QString& title) {
     process_.setProcessEnvironment(environment_);
     process_.start(program_, arguments_);
     if (!process_.waitForStarted(10000)) return false;
-    return WaitForWindow(title) != 0;
+    window_ = WaitForWindow(title);
+    return window_ != 0;
+}
+
+bool ProgramUnderTest::Sync(int timeoutMs) const {
+    if (window_ == 0) return false;
+    // Two rounds: the first answer can leave before the program has delivered the input
+    // read with it to its widgets; the second is read in a later turn of its event loop.
+    return PingWindow(window_, timeoutMs) && PingWindow(window_, timeoutMs);
 }
 
 unsigned long ProgramUnderTest::WaitForWindow(const QString& title, int timeoutMs) const {
@@ -56,11 +66,12 @@ unsigned long ProgramUnderTest::WaitForWindow(const QString& title, int timeoutM
     while (!deadline.hasExpired()) {
         const QString found = Xdotool({"search", "--onlyvisible", "--name", pattern});
         if (!found.isEmpty()) {
-            // Let the window finish its first paint.
-            QTest::qWait(300);
-            return found.split('\n').first().toULong();
+            const unsigned long window = found.split('\n').first().toULong();
+            if (window_ == 0) window_ = window;
+            Sync(int(qMax<qint64>(deadline.remainingTime(), 1000)));
+            return window;
         }
-        QTest::qWait(100);
+        QTest::qWait(50);  // between searches
     }
     return 0;
 }
@@ -69,8 +80,11 @@ bool ProgramUnderTest::WaitForWindowGone(const QString& title, int timeoutMs) co
     const QString pattern = "^" + QRegularExpression::escape(title) + "$";
     QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
-        if (Xdotool({"search", "--onlyvisible", "--name", pattern}).isEmpty()) return true;
-        QTest::qWait(100);
+        if (Xdotool({"search", "--onlyvisible", "--name", pattern}).isEmpty()) {
+            Sync(int(qMax<qint64>(deadline.remainingTime(), 1000)));
+            return true;
+        }
+        QTest::qWait(50);  // between searches
     }
     return false;
 }
@@ -92,18 +106,18 @@ QRect ProgramUnderTest::ClientGeometry(unsigned long window) const {
 
 void ProgramUnderTest::Key(const QString& keys) const {
     Xdotool(QStringList{"key", "--delay", "60"} + keys.split(' '));
-    QTest::qWait(150);
+    Sync();
 }
 
 void ProgramUnderTest::Type(const QString& text) const {
     Xdotool({"type", "--delay", "40", text});
-    QTest::qWait(150);
+    Sync();
 }
 
 void ProgramUnderTest::Click(QPoint onScreen) const {
     Xdotool(
         {"mousemove", QString::number(onScreen.x()), QString::number(onScreen.y()), "click", "1"});
-    QTest::qWait(200);
+    Sync();
 }
 
 void ProgramUnderTest::Close(unsigned long window) const {
@@ -129,7 +143,7 @@ void ProgramUnderTest::Close(unsigned long window) const {
     // that has already hung up, and the message would never arrive.
     free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     xcb_disconnect(connection);
-    QTest::qWait(200);
+    Sync();
 }
 
 QImage ProgramUnderTest::Screenshot() const {

@@ -20,18 +20,24 @@ class ProgramUnderTest {
     // the same user; call it before Start.
     void SetHome(const QString& home) { homeOverride_ = home; }
 
-    // Starts the program and waits until a window titled exactly `title` is shown.
+    // Starts the program and waits until a window titled exactly `title` is shown and
+    // the program has handled its showing (see Sync).
     bool Start(const QString& title = QStringLiteral("Glyphora  v3.0 官方正式版"));
-    // The X window id of the shown window titled exactly `title`, or 0.
+    // The X window id of the shown window titled exactly `title`, or 0; synced as Start.
     unsigned long WaitForWindow(const QString& title, int timeoutMs = 15000) const;
-    // Waits until no window titled exactly `title` is shown.
+    // Waits until no window titled exactly `title` is shown, then syncs.
     bool WaitForWindowGone(const QString& title, int timeoutMs = 15000) const;
+    // Waits until the program has handled every event the X server sent it so far: the
+    // input below, the map and expose of a window (so it is painted and has taken the
+    // focus it asks for). False when the program's window is gone or does not answer.
+    bool Sync(int timeoutMs = 15000) const;
     // The window's client area on the screen.
     QRect ClientGeometry(unsigned long window) const;
+    // Input as a user gives it; each returns once the program has handled it (Sync).
     void Key(const QString& keys) const;
     void Type(const QString& text) const;
     void Click(QPoint onScreen) const;
-    // Asks the window to close, as its close box does.
+    // Asks the window to close, as its close box does, and syncs.
     void Close(unsigned long window) const;
     QImage Screenshot() const;
 
@@ -48,6 +54,8 @@ class ProgramUnderTest {
     QString homeOverride_;
     QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
     QProcess process_;
+    // The first window found: it lives as long as the program and answers Sync.
+    mutable unsigned long window_ = 0;
 };
 
 // Runs xdotool with the arguments; returns its standard output.

@@ -15,8 +15,6 @@ class WebStrip : public QWidget {
     WebStrip(QWidget* parent, QString address);
 
     QString Address() const { return address_; }
-    // The engine's view, once it has started; null before that or without an engine.
-    QWidget* View() const { return view_; }
     static bool EngineAvailable();
     // Tests of other behaviour build their windows with the plain white strip.
     static void SetEngineAllowed(bool allowed);

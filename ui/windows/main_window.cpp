@@ -16,17 +16,14 @@ constexpr bool yes = true;
 constexpr bool no = false;
 
 const FileDialogSettings kSaveDialog = {
-    .kind = 1,
+    .kind = FileDialogKind::Save,
     .title = "",
     .filter = "位图文件(*.bmp)|*.bmp",
     .initialFilter = 0,
     .initialFolder = "",
     .defaultExtension = "bmp",
-    .promptCreate = false,
-    .fileMustExist = true,
     .promptOverwrite = true,
     .pathMustExist = true,
-    .keepFolder = false,
 };
 
 constexpr ControlLook kPreviewBoard = {.backColour = 0xFFFFFF};

@@ -5,19 +5,20 @@
 
 #include "text.h"
 
+// What a file dialog control asks for. The program shows save dialogs only; a control of
+// another kind does not open.
+enum class FileDialogKind : std::int32_t { Save = 1, Open = 2 };
+
 // The settings of a non-visual file dialog control, as its window describes them.
 struct FileDialogSettings {
-    std::int32_t kind = 1;  // 1: save-file dialog
+    FileDialogKind kind = FileDialogKind::Save;
     const char* title = "";
     const char* filter = "";
     std::int32_t initialFilter = 0;
     const char* initialFolder = "";
     const char* defaultExtension = "";
-    bool promptCreate = false;
-    bool fileMustExist = false;
     bool promptOverwrite = false;
     bool pathMustExist = false;
-    bool keepFolder = false;
 };
 
 // A file dialog control: nothing of it is drawn. It keeps the confirmed path in
@@ -28,7 +29,6 @@ class FileDialogControl : public QObject {
   public:
     FileDialogControl(QObject* parent, const FileDialogSettings& settings);
 
-    const FileDialogSettings& Settings() const { return settings_; }
     // A new copy of the confirmed full path; empty until a dialog has been confirmed.
     Text FileName() const { return fileName_; }
 

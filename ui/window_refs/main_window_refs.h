@@ -2,7 +2,8 @@
 
 #include "control_ref.h"
 
-// The controls of the main window that the program's behaviour addresses.
+// The number of the main window and those of its controls that the program's behaviour
+// addresses.
 inline constexpr std::uint32_t kMainWindowNumber = 0x52010001;
 
 inline constexpr ControlRef 编辑框1{kMainWindowNumber, 0x16010002};

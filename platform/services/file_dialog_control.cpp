@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr std::int32_t kSaveDialog = 1;
-
 // A text setting of the window's description; absent counts as empty.
 QString Setting(const char* utf8) {
     return utf8 != nullptr ? QString::fromUtf8(utf8) : QString();
@@ -34,7 +32,7 @@ FileDialogControl::FileDialogControl(QObject* parent, const FileDialogSettings& 
     : QObject(parent), settings_(settings), fileName_(Text::FromBytes("", 0)) {}
 
 bool FileDialogControl::Open() {
-    if (settings_.kind != kSaveDialog) return false;
+    if (settings_.kind != FileDialogKind::Save) return false;
     // The dialog belongs to the window the user is working in: the one Save was clicked in.
     QWidget* owner = QApplication::activeWindow();
     if (owner == nullptr) owner = qobject_cast<QWidget*>(parent());
