@@ -42,22 +42,12 @@ const StandIn* Find(const QString& family) {
     return nullptr;
 }
 
-FamilyCheck installedCheck = nullptr;
-
 }  // namespace
-
-void SetInstalledFamilyCheck(FamilyCheck check) {
-    installedCheck = check;
-}
 
 QStringList FamilyWithStandIns(const QString& family) {
     const StandIn* standIn = Find(family);
     QStringList families{family};
     if (standIn != nullptr) families += standIn->order;
     families.removeDuplicates();
-    if (installedCheck == nullptr) return families;
-    QStringList installed;
-    for (const QString& name : families)
-        if (installedCheck(name)) installed += name;
-    return installed.isEmpty() ? families : installed;
+    return families;
 }

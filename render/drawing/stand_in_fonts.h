@@ -9,11 +9,3 @@
 // kind (brush Kai, Song, script). Only a character none of them has falls back to
 // the platform's faces.
 QStringList FamilyWithStandIns(const QString& family);
-
-// Tells whether any installed face answers to a family name; false only when certain.
-using FamilyCheck = bool (*)(const QString& family);
-
-// With a check, FamilyWithStandIns leaves out the families no installed face has (unless
-// none is left): the toolkit would otherwise look up the platform's fallbacks for each
-// missing family before trying the next, which costs more than drawing the previews.
-void SetInstalledFamilyCheck(FamilyCheck check);

@@ -11,14 +11,12 @@
 #include "drawing_board.h"
 #include "font_renaming.h"
 #include "glyph_faces.h"
-#include "installed_families.h"
 #include "load_window.h"
 #include "loaded_window.h"
 #include "main_window.h"
 #include "main_window_fixture.h"
 #include "main_window_refs.h"
 #include "shared_lists.h"
-#include "stand_in_fonts.h"
 #include "web_strip.h"
 
 namespace {
@@ -76,8 +74,6 @@ void StandInsTest::initTestCase() {
          {"方正小篆体", "方正黄草简体", "方正硬笔行书简体", "琮翊签名体", "华文行楷", "华文隶书"})
         if (QFontDatabase::hasFamily(family)) QSKIP("a style family is installed on this machine");
     QCOMPARE(RegisterBundledFonts(), 7);
-    // As the program starts: font requests leave out the families nothing installed has.
-    SetInstalledFamilyCheck(FamilyMayBeInstalled);
 }
 
 void StandInsTest::init() {
