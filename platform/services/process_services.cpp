@@ -17,13 +17,17 @@ void SetCurrentFolderToProgramFolder() {
 }
 
 void KeepNoSettingsBetweenRuns() {
+#if defined(Q_OS_UNIX)
+    // Below a device file no folder can ever be made: reads find nothing and writes fail
+    // quietly, and no run, not even one that is killed, leaves a folder behind.
+    const QString path = QStringLiteral("/dev/null/glyphora-settings");
+#else
     // Lives until the process ends, then takes whatever was written with it.
     static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/glyphora-settings-XXXXXX"));
-    // The folder fails only where the temporary folder cannot be written, and then
-    // settings cannot be written below it either: still never the user's settings.
     const QString path = folder.isValid()
                              ? folder.path()
                              : QDir::tempPath() + QStringLiteral("/glyphora-settings-unavailable");
+#endif
     for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
             QSettings::setPath(format, scope, path);

@@ -220,7 +220,15 @@ void SavingTest::failedSaveShowsTheBoxAndTheProgramGoesOn() {
 // A run that saves leaves nothing but the picture (and caches) in a fresh home; the next
 // run's dialog opens in the pictures folder with an empty name, not where the last one was.
 void SavingTest::runKeepsNothingAndTheNextDialogStartsAfresh() {
+    // Nor in the temporary folder, even from a run that is killed.
+    QTemporaryDir temporary;
+    {
+        ProgramUnderTest killed(kProgram);
+        killed.SetEnvironment("TMPDIR", temporary.path());
+        QVERIFY(killed.Start());
+    }
     ProgramUnderTest first(kProgram);
+    first.SetEnvironment("TMPDIR", temporary.path());
     const QString home = first.Home();
     QVERIFY(QDir(home).mkpath("Pictures"));
     QVERIFY(QDir(home).mkpath("elsewhere"));
@@ -235,6 +243,8 @@ void SavingTest::runKeepsNothingAndTheNextDialogStartsAfresh() {
     QVERIFY(first.WaitForExit());
     QCOMPARE(first.ExitCode(), 0);
     QCOMPARE(FilesKeptIn(home), QStringList{"elsewhere/签名.bmp"});
+    // The web engine may keep its own files there; none of ours.
+    QCOMPARE(QDir(temporary.path()).entryList({"glyphora*"}, QDir::AllEntries), QStringList());
 
     ProgramUnderTest next(kProgram);
     next.SetHome(home);
