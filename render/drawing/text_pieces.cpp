@@ -7,9 +7,11 @@
 
 namespace {
 
+// By code point, so that the scripts beyond the first plane (Adlam, Hanifi Rohingya)
+// count too.
 bool HasRightToLeft(const QString& line) {
-    for (const QChar c : line) {
-        switch (c.direction()) {
+    for (const char32_t character : line.toUcs4()) {
+        switch (QChar::direction(character)) {
             case QChar::DirR:
             case QChar::DirAL:
             case QChar::DirAN:

@@ -4,6 +4,7 @@
 
 #include "colour_qt.h"
 #include "drawing_board.h"
+#include "text_pieces.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ class DrawingBoardTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void longLinesAreCutOnlyWhereTheirOrderAllows_data();
+    void longLinesAreCutOnlyWhereTheirOrderAllows();
     void initTestCase();
     void sizeAndFirstFill();
     void sameBackColourKeepsTheDrawingOtherColourReplacesIt();
@@ -316,6 +319,28 @@ void DrawingBoardTest::exportsTheRasterAsItIs() {
     const QByteArray drawn = board.ExportPicture();
     QVERIFY(drawn != picture);
     QCOMPARE(board.ExportPicture(), drawn);
+}
+
+// A long line is measured in pieces unless it holds right-to-left text, whose visual order
+// only the whole line gives, whichever plane its script lies in.
+void DrawingBoardTest::longLinesAreCutOnlyWhereTheirOrderAllows_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("whole");
+    const auto repeated = [](char32_t character, qsizetype count) {
+        return QString::fromUcs4(&character, 1).repeated(count);
+    };
+    QTest::newRow("Latin") << repeated(U'a', 2 * kPieceLength) << false;
+    QTest::newRow("Hebrew") << repeated(U'\u05D0', 2 * kPieceLength) << true;
+    QTest::newRow("Adlam, beyond the first plane") << repeated(U'\U0001E900', kPieceLength) << true;
+    QTest::newRow("short Latin") << repeated(U'a', kPieceLength) << true;
+}
+
+void DrawingBoardTest::longLinesAreCutOnlyWhereTheirOrderAllows() {
+    QFETCH(QString, line);
+    QFETCH(bool, whole);
+    const QImage device(10, 10, QImage::Format_RGB32);
+    const PiecedText measured = MeasureInPieces(line, QFont("DejaVu Sans", 12), &device);
+    QCOMPARE(measured.pieces.size() == 1, whole);
 }
 
 QTEST_MAIN(DrawingBoardTest)
