@@ -26,6 +26,8 @@ std::string DescriptionFault(const WindowDescription& description) {
         if (!kinds.emplace(row.name, row.kind).second) return Named("two controls named", row.name);
         if (!numbers.insert(row.number).second)
             return Named("two controls numbered alike, the second", row.name);
+        if (row.kind == ControlKind::FileDialog && (row.visible || row.tab))
+            return Named("a file dialog cannot be shown or take the focus:", row.name);
     }
     for (const ControlRow& row : description.controls) {
         if (row.look.parent == nullptr) continue;

@@ -98,6 +98,10 @@ class TestWindowTables : public QObject {
             << Breakage{[](Fixture& f) { f.rows[1].look.parent = "图片框9"; }};
         QTest::newRow("parent that is not a panel")
             << Breakage{[](Fixture& f) { f.rows[1].look.parent = "按钮1"; }};
+        QTest::newRow("file dialog in the focus order") << Breakage{[](Fixture& f) {
+            f.rows.push_back(
+                {"通用对话框1", ControlKind::FileDialog, 4, 0, 0, 24, 24, false, true, nullptr});
+        }};
         QTest::newRow("label naming an unknown control")
             << Breakage{[](Fixture& f) { f.rows[1].look.names = "编辑框9"; }};
         QTest::newRow("button naming a control")
