@@ -53,10 +53,15 @@ void BM_DurableAtomicSaveFloor(benchmark::State& state) {
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         file.write(buffer.data(), qint64(buffer.size()));
         file.flush();
-        if (SyncData(file.handle()) != 0) state.SkipWithError("the sync failed");
+        if (SyncData(file.handle()) != 0) {
+            state.SkipWithError("the sync failed");
+            break;
+        }
         file.close();
-        if (std::rename(temporary.constData(), target.constData()) != 0)
+        if (std::rename(temporary.constData(), target.constData()) != 0) {
             state.SkipWithError("rename failed");
+            break;
+        }
         benchmark::ClobberMemory();
     }
 }
