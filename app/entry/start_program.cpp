@@ -36,6 +36,8 @@ void PrepareProcess() {
     // Before anything can read settings: nothing is kept between runs.
     KeepNoSettingsBetweenRuns();
     PrepareWebEngine();
+    // The typefaces are read while the application object is made, which draws no text.
+    PrefetchBundledFonts();
     // The web engine describes its set-up on every start; that is no news for a user.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
     // The desktop entry of this id gives the program its name and icon on the desktop.

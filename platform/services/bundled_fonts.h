@@ -6,5 +6,10 @@
 // <prefix>/share/glyphora/fonts for <prefix>/bin/glyphora (the build tree has the same shape).
 QString BundledFontFolder();
 
-// Registers every font file in that folder for this process; returns how many loaded.
+// Starts reading those typefaces on a second thread while the application object is
+// made, where the platform allows it. Call before QApplication exists.
+void PrefetchBundledFonts();
+
+// Registers every font file in that folder for this process, taking over what a
+// prefetch read; returns how many loaded.
 int RegisterBundledFonts();
