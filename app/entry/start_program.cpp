@@ -8,6 +8,7 @@
 
 #include "bundled_fonts.h"
 #include "exit_routine.h"
+#include "installed_families.h"
 #include "load_window.h"
 #include "loaded_window.h"
 #include "main_window.h"
@@ -15,6 +16,7 @@
 #include "process_services.h"
 #include "runtime_error.h"
 #include "shared_lists.h"
+#include "stand_in_fonts.h"
 
 namespace {
 
@@ -48,6 +50,7 @@ int StartProgram() {
     // The program's services: its folder, its typefaces and icon, the owner of modal windows.
     SetCurrentFolderToProgramFolder();
     RegisterBundledFonts();
+    LeaveOutMissingFamilies(MayBeInstalledFamily);
     QApplication::setWindowIcon(ApplicationIcon());
     CreateModalOwnerWindow();
     SetDefaultFloatingPointMode();

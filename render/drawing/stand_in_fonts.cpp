@@ -1,5 +1,6 @@
 #include "stand_in_fonts.h"
 
+#include <QFont>
 #include <array>
 
 namespace {
@@ -42,12 +43,27 @@ const StandIn* Find(const QString& family) {
     return nullptr;
 }
 
+FamilyPresence presence = nullptr;
+
+// A family the application substitutes brings its substitutes with it, so it stays.
+bool MayBeFound(const QString& family) {
+    return presence(family) || !QFont::substitutes(family).isEmpty();
+}
+
 }  // namespace
+
+void LeaveOutMissingFamilies(FamilyPresence mayBeInstalled) {
+    presence = mayBeInstalled;
+}
 
 QStringList FamilyWithStandIns(const QString& family) {
     const StandIn* standIn = Find(family);
     QStringList families{family};
     if (standIn != nullptr) families += standIn->order;
     families.removeDuplicates();
-    return families;
+    if (presence == nullptr) return families;
+    QStringList found;
+    for (const QString& name : families)
+        if (MayBeFound(name)) found << name;
+    return found.isEmpty() ? families : found;
 }

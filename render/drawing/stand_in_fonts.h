@@ -9,3 +9,14 @@
 // kind (brush Kai, Song, script). Only a character none of them has falls back to
 // the platform's faces.
 QStringList FamilyWithStandIns(const QString& family);
+
+// Answers whether the toolkit may find a family by this name, by its own name or a
+// localised one; false only where it certainly cannot.
+using FamilyPresence = bool (*)(const QString& family);
+
+// From now on FamilyWithStandIns leaves out the families `mayBeInstalled` rules out (none
+// when it is null). The toolkit skips such a family anyway, but only after asking the
+// platform for the fallback faces of each one it does not find, once per script, which
+// makes up much of the cost of the first text drawn. A list of which nothing is left
+// stays whole.
+void LeaveOutMissingFamilies(FamilyPresence mayBeInstalled);

@@ -18,20 +18,24 @@ void Put32(QByteArray& d, qsizetype at, quint32 v) {
     qToBigEndian(v, reinterpret_cast<uchar*>(d.data() + at));
 }
 
-QByteArray NameTable(const QString& family) {
+QByteArray Utf16(const QString& text) {
     QByteArray utf16;
-    for (QChar c : family)
+    for (QChar c : text)
         Append16(utf16, c.unicode());
+    return utf16;
+}
+
+QByteArray NameTable(const QString& family, const QString& chineseFamily) {
+    const QByteArray utf16 = Utf16(family);
+    const QByteArray chinese = Utf16(chineseFamily.isEmpty() ? family : chineseFamily);
     // Family, subfamily, full name and typographic family, for English and Chinese.
     struct Record {
         quint16 language, id;
         QByteArray text;
     };
-    QByteArray regular;
-    for (QChar c : QStringLiteral("Regular"))
-        Append16(regular, c.unicode());
-    const Record records[] = {{0x0409, 1, utf16}, {0x0409, 2, regular}, {0x0409, 4, utf16},
-                              {0x0804, 1, utf16}, {0x0804, 2, regular}, {0x0804, 4, utf16}};
+    const QByteArray regular = Utf16(QStringLiteral("Regular"));
+    const Record records[] = {{0x0409, 1, utf16},   {0x0409, 2, regular}, {0x0409, 4, utf16},
+                              {0x0804, 1, chinese}, {0x0804, 2, regular}, {0x0804, 4, chinese}};
     const quint16 count = sizeof(records) / sizeof(records[0]);
     QByteArray table;
     Append16(table, 0);
@@ -52,7 +56,8 @@ QByteArray NameTable(const QString& family) {
 
 }  // namespace
 
-QByteArray FontWithFamily(const QByteArray& sfnt, const QString& family) {
+QByteArray FontWithFamily(const QByteArray& sfnt, const QString& family,
+                          const QString& chineseFamily) {
     if (sfnt.size() < 12) return {};
     const quint16 tables = Read16(sfnt, 4);
     if (sfnt.size() < 12 + 16 * qsizetype(tables)) return {};
@@ -61,7 +66,7 @@ QByteArray FontWithFamily(const QByteArray& sfnt, const QString& family) {
     for (quint16 i = 0; i < tables; ++i) {
         const qsizetype record = 12 + 16 * qsizetype(i);
         if (Read32(sfnt, record) != 0x6E616D65) continue;  // 'name'
-        const QByteArray names = NameTable(family);
+        const QByteArray names = NameTable(family, chineseFamily);
         Put32(font, record + 8, quint32(font.size()));
         Put32(font, record + 12, quint32(names.size()));
         font += names;
