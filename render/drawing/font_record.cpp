@@ -36,6 +36,8 @@ QFont RealiseFont(const FontRecord& record, const QFont& defaultFont, double dot
     font.setFamilies(FamilyWithStandIns(record.family.ToQString()));
     const int pixels = EmHeightInPixels(record.size, dotsPerInch);
     if (pixels > 0) font.setPixelSize(pixels);
+    font.setHintingPreference(pixels >= kUnhintedFromPixels ? QFont::PreferNoHinting
+                                                            : defaultFont.hintingPreference());
     font.setWeight(record.bold ? QFont::Bold : QFont::Normal);
     font.setItalic(false);
     font.setUnderline(false);

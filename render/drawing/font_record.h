@@ -24,5 +24,11 @@ int EmHeightInPixels(std::int32_t points, double dotsPerInch);
 // The record as it stands after its first field is set.
 FontRecord RecordFromDefaultFont(const QFont& defaultFont, double dotsPerInch);
 
-// The font that drawing and measuring use for a record.
+// From this height on, in pixels, text is drawn unhinted.
+constexpr int kUnhintedFromPixels = 24;
+
+// The font that drawing and measuring use for a record. Text of display size is drawn
+// with its outlines as designed: hinting, which fits strokes to the pixel grid, helps
+// small text only, bends brush strokes at large sizes, and its analysis of a whole face
+// is the largest part of the first drawing in a face with tens of thousands of glyphs.
 QFont RealiseFont(const FontRecord& record, const QFont& defaultFont, double dotsPerInch);
