@@ -47,12 +47,11 @@ void PrepareProcess() {
 }
 
 int StartProgram() {
-    // The program's services: its folder, its typefaces and icon, the owner of modal windows.
+    // The program's services: its folder, its typefaces and icon.
     SetCurrentFolderToProgramFolder();
     RegisterBundledFonts();
     LeaveOutMissingFamilies(MayBeInstalledFamily);
     QApplication::setWindowIcon(ApplicationIcon());
-    CreateModalOwnerWindow();
     SetDefaultFloatingPointMode();
     CreateSharedLists();
     RegisterExitRoutine(ReleaseSharedLists);

@@ -15,6 +15,7 @@ void CreateModalOwnerWindow() {
 }
 
 QWidget* ModalOwnerWindow() {
+    CreateModalOwnerWindow();
     return owner;
 }
 
