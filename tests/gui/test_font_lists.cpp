@@ -1,13 +1,17 @@
-// Leaving the families that are not installed out of a font's list must not change a
-// single pixel of what it draws: the toolkit would skip them anyway. A family that a face
-// names only in Chinese, as the commercial style faces do, is installed too.
+// The shortcuts taken with a font's list of families must not change what it draws or
+// how it measures. Leaving out the families that are not installed must not change a
+// single pixel: the toolkit would skip them anyway. A family that a face names only in
+// Chinese, as the commercial style faces do, is installed too. The first family alone
+// must give the height and ascent the whole list gives.
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
 
 #include "bundled_fonts.h"
+#include "font_record.h"
 #include "font_renaming.h"
 #include "installed_families.h"
 #include "stand_in_fonts.h"
@@ -44,16 +48,17 @@ QStringList StyleFamilies() {
 
 }  // namespace
 
-class MissingFamiliesTest : public QObject {
+class FontListsTest : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { QCOMPARE(RegisterBundledFonts(), 7); }
     void shorterListsDrawTheSame_data();
     void shorterListsDrawTheSame();
     void familyNamedOnlyInChineseStays();
+    void firstFamilyAloneMeasuresTheSame();
 };
 
-void MissingFamiliesTest::shorterListsDrawTheSame_data() {
+void FontListsTest::shorterListsDrawTheSame_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("names the window starts with") << "苏墨 Dadaz";
     QTest::newRow("rare standard characters") << "仉芄岈劢卮犰钋钌迕";
@@ -62,7 +67,7 @@ void MissingFamiliesTest::shorterListsDrawTheSame_data() {
     QTest::newRow("scripts no listed face has") << "שלום Ωμέγα ☺";
 }
 
-void MissingFamiliesTest::shorterListsDrawTheSame() {
+void FontListsTest::shorterListsDrawTheSame() {
     QFETCH(QString, text);
     int shortened = 0;
     for (const QString& family : StyleFamilies()) {
@@ -78,7 +83,7 @@ void MissingFamiliesTest::shorterListsDrawTheSame() {
     QVERIFY(shortened >= 4);
 }
 
-void MissingFamiliesTest::familyNamedOnlyInChineseStays() {
+void FontListsTest::familyNamedOnlyInChineseStays() {
     QFile file("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
     QVERIFY(file.open(QIODevice::ReadOnly));
     const int id = QFontDatabase::addApplicationFontFromData(
@@ -91,5 +96,31 @@ void MissingFamiliesTest::familyNamedOnlyInChineseStays() {
     QCOMPARE(Draw(Families("华文行楷", nullptr), 48, "Dadaz"), testFace);
 }
 
-QTEST_MAIN(MissingFamiliesTest)
-#include "test_missing_families.moc"
+void FontListsTest::firstFamilyAloneMeasuresTheSame() {
+    int alone = 0;
+    for (const QString& family : StyleFamilies()) {
+        for (FamilyPresence presence : {FamilyPresence(nullptr), &MayBeInstalledFamily}) {
+            QFont font;
+            font.setFamilies(Families(family, presence));
+            for (int pixels : {12, 37, 48}) {
+                font.setPixelSize(pixels);
+                const QFont first = FirstFamilyAlone(font);
+                // It stands alone where the toolkit finds the first family by that name.
+                const bool found = QFontInfo(font).family().compare(font.families().first(),
+                                                                    Qt::CaseInsensitive) == 0;
+                QCOMPARE(first.families().size() == 1, found);
+                alone += found;
+                const QFontMetrics whole(font), single(first);
+                const QString what =
+                    QString("%1 at %2 px").arg(font.families().join(", ")).arg(pixels);
+                QVERIFY2(single.height() == whole.height(), qPrintable(what));
+                QVERIFY2(single.ascent() == whole.ascent(), qPrintable(what));
+                QVERIFY2(single.descent() == whole.descent(), qPrintable(what));
+            }
+        }
+    }
+    QVERIFY(alone > 0);
+}
+
+QTEST_MAIN(FontListsTest)
+#include "test_font_lists.moc"
