@@ -1,6 +1,8 @@
 #include "stand_in_fonts.h"
 
 #include <QFont>
+#include <QGuiApplication>
+#include <QHash>
 #include <array>
 
 namespace {
@@ -45,25 +47,43 @@ const StandIn* Find(const QString& family) {
 
 FamilyPresence presence = nullptr;
 
-// A family the application substitutes brings its substitutes with it, so it stays.
-bool MayBeFound(const QString& family) {
-    return presence(family) || !QFont::substitutes(family).isEmpty();
+// The lists made so far: a preview asks for the same few for every board. Forgotten when
+// the application's fonts change, which may change what is installed.
+QHash<QString, QStringList>& MadeLists() {
+    static QHash<QString, QStringList> lists;
+    static bool watching = false;
+    if (!watching && qGuiApp != nullptr) {
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { lists.clear(); });
+        watching = true;
+    }
+    if (!watching) lists.clear();
+    return lists;
+}
+
+QStringList MakeList(const QString& family) {
+    const StandIn* standIn = Find(family);
+    QStringList families{family};
+    if (standIn != nullptr) families += standIn->order;
+    families.removeDuplicates();
+    if (presence == nullptr) return families;
+    // A family the application substitutes brings its substitutes with it, so it stays.
+    const QStringList substituted = QFont::substitutions();
+    QStringList found;
+    for (const QString& name : families)
+        if (presence(name) || substituted.contains(name, Qt::CaseInsensitive)) found << name;
+    return found.isEmpty() ? families : found;
 }
 
 }  // namespace
 
 void LeaveOutMissingFamilies(FamilyPresence mayBeInstalled) {
     presence = mayBeInstalled;
+    MadeLists().clear();
 }
 
 QStringList FamilyWithStandIns(const QString& family) {
-    const StandIn* standIn = Find(family);
-    QStringList families{family};
-    if (standIn != nullptr) families += standIn->order;
-    families.removeDuplicates();
-    if (presence == nullptr) return families;
-    QStringList found;
-    for (const QString& name : families)
-        if (MayBeFound(name)) found << name;
-    return found.isEmpty() ? families : found;
+    QHash<QString, QStringList>& lists = MadeLists();
+    const auto made = lists.constFind(family);
+    if (made != lists.cend()) return *made;
+    return *lists.insert(family, MakeList(family));
 }

@@ -18,5 +18,6 @@ using FamilyPresence = bool (*)(const QString& family);
 // when it is null). The toolkit skips such a family anyway, but only after asking the
 // platform for the fallback faces of each one it does not find, once per script, which
 // makes up much of the cost of the first text drawn. A list of which nothing is left
-// stays whole.
+// stays whole. Lists are kept until the application's fonts change; font substitutions
+// made after a list was made do not change it.
 void LeaveOutMissingFamilies(FamilyPresence mayBeInstalled);
