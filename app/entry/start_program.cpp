@@ -50,7 +50,7 @@ int StartProgram() {
     // The program's services: its folder, its typefaces and icon.
     SetCurrentFolderToProgramFolder();
     RegisterBundledFonts();
-    LeaveOutMissingFamilies(MayBeInstalledFamily);
+    PutFoundFamilyFirst(MayBeInstalledFamily);
     QApplication::setWindowIcon(ApplicationIcon());
     SetDefaultFloatingPointMode();
     CreateSharedLists();

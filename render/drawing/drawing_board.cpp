@@ -59,7 +59,6 @@ void DrawingBoard::ChangeFont(const std::function<void(FontRecord&)>& change) {
     if (!record_.stored) record_ = RecordFromDefaultFont(QApplication::font(), dotsPerInch);
     change(record_);
     font_ = RealiseFont(record_, QApplication::font(), dotsPerInch);
-    metricsFont_.reset();
 }
 
 void DrawingBoard::SetFontFamily(const Text& family) {
@@ -82,7 +81,7 @@ void DrawingBoard::Clear() {
 void DrawingBoard::WriteAt(std::int32_t x, std::int32_t y, const Text& text) {
     if (text.IsEmpty()) return;
     const QString line = text.ToQString();
-    const QFontMetrics metrics(MetricsFont(), &raster_);
+    const QFontMetrics metrics(font_, &raster_);
     // Text that lies wholly outside the raster draws nothing; skipping it also keeps
     // far-off coordinates away from the painter's fixed-point arithmetic.
     if (x >= raster_.width() || y >= raster_.height() || qint64(y) + metrics.height() <= 0) return;
@@ -124,12 +123,7 @@ const PiecedText& DrawingBoard::Measure(const QString& line) const {
 
 std::int32_t DrawingBoard::TextHeight(const Text& text) const {
     if (text.IsEmpty()) return 0;
-    return QFontMetrics(MetricsFont(), &raster_).height();
-}
-
-const QFont& DrawingBoard::MetricsFont() const {
-    if (!metricsFont_) metricsFont_ = FirstFamilyAlone(font_);
-    return *metricsFont_;
+    return QFontMetrics(font_, &raster_).height();
 }
 
 void DrawingBoard::CopyTo(DrawingBoard& destination, std::int32_t x, std::int32_t y) const {

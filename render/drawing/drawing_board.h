@@ -6,7 +6,6 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
-#include <optional>
 
 #include "colour.h"
 #include "font_record.h"
@@ -57,8 +56,6 @@ class DrawingBoard : public QWidget {
     QImage MakeRaster(int width, int height) const;
     // `line` measured in the current font on the raster.
     const PiecedText& Measure(const QString& line) const;
-    // The current font as asked for its height and ascent; see FirstFamilyAlone.
-    const QFont& MetricsFont() const;
 
     Colour backColour_;
     Colour textColour_;
@@ -73,6 +70,4 @@ class DrawingBoard : public QWidget {
         PiecedText text;
     };
     mutable Measured measured_;
-    // MetricsFont for the current font, made when first asked for.
-    mutable std::optional<QFont> metricsFont_;
 };

@@ -2,7 +2,6 @@
 
 #include "stand_in_fonts.h"
 
-#include <QFontInfo>
 #include <QStringList>
 #include <cmath>
 #include <limits>
@@ -45,13 +44,4 @@ QFont RealiseFont(const FontRecord& record, const QFont& defaultFont, double dot
     font.setStrikeOut(false);
     font.setStretch(QFont::AnyStretch);
     return font;
-}
-
-QFont FirstFamilyAlone(const QFont& font) {
-    const QStringList families = font.families();
-    if (families.size() < 2) return font;
-    QFont alone(font);
-    alone.setFamilies({families.first()});
-    if (QFontInfo(alone).family().compare(families.first(), Qt::CaseInsensitive) != 0) return font;
-    return alone;
 }

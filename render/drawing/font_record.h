@@ -32,10 +32,3 @@ constexpr int kUnhintedFromPixels = 24;
 // small text only, bends brush strokes at large sizes, and its analysis of a whole face
 // is the largest part of the first drawing in a face with tens of thousands of glyphs.
 QFont RealiseFont(const FontRecord& record, const QFont& defaultFont, double dotsPerInch);
-
-// A font's height and ascent are those of the first family of its list that the toolkit
-// finds. Asked of a font with a whole list, the toolkit first looks up the platform's
-// fallback faces for that family once more, for text of no script in particular; asked
-// of the family alone, it does not. Returns the font with that family alone where the
-// toolkit finds the first family itself, else the font as it is.
-QFont FirstFamilyAlone(const QFont& font);

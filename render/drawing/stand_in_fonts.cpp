@@ -66,17 +66,20 @@ QStringList MakeList(const QString& family) {
     if (standIn != nullptr) families += standIn->order;
     families.removeDuplicates();
     if (presence == nullptr) return families;
-    // A family the application substitutes brings its substitutes with it, so it stays.
+    // A family the application substitutes brings its substitutes with it, so it counts.
     const QStringList substituted = QFont::substitutions();
-    QStringList found;
-    for (const QString& name : families)
-        if (presence(name) || substituted.contains(name, Qt::CaseInsensitive)) found << name;
-    return found.isEmpty() ? families : found;
+    const auto mayBeFound = [&](const QString& name) {
+        return presence(name) || substituted.contains(name, Qt::CaseInsensitive);
+    };
+    if (mayBeFound(families.first())) return families;
+    for (const QString& name : families.mid(1))
+        if (mayBeFound(name)) return QStringList{name} + families.mid(1);
+    return families;
 }
 
 }  // namespace
 
-void LeaveOutMissingFamilies(FamilyPresence mayBeInstalled) {
+void PutFoundFamilyFirst(FamilyPresence mayBeInstalled) {
     presence = mayBeInstalled;
     MadeLists().clear();
 }

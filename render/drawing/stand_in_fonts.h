@@ -14,10 +14,12 @@ QStringList FamilyWithStandIns(const QString& family);
 // localised one; false only where it certainly cannot.
 using FamilyPresence = bool (*)(const QString& family);
 
-// From now on FamilyWithStandIns leaves out the families `mayBeInstalled` rules out (none
-// when it is null). The toolkit skips such a family anyway, but only after asking the
-// platform for the fallback faces of each one it does not find, once per script, which
-// makes up much of the cost of the first text drawn. A list of which nothing is left
-// stays whole. Lists are kept until the application's fonts change; font substitutions
-// made after a list was made do not change it.
-void LeaveOutMissingFamilies(FamilyPresence mayBeInstalled);
+// From now on FamilyWithStandIns names first, where the first family of a list is one
+// that `mayBeInstalled` rules out, the first family it does not rule out, ahead of the
+// rest of the list as it was (nothing changes when it is null). The toolkit draws such a
+// list with that family and keeps the rest, missing families included, as its fallbacks,
+// exactly as it does the whole list; but for the whole list it first asks the platform
+// for the fallback faces of the missing family, once per script, which makes up much of
+// the cost of the first text drawn. Lists are kept until the application's fonts change;
+// font substitutions made after a list was made do not change it.
+void PutFoundFamilyFirst(FamilyPresence mayBeInstalled);

@@ -1,17 +1,14 @@
-// The shortcuts taken with a font's list of families must not change what it draws or
-// how it measures. Leaving out the families that are not installed must not change a
-// single pixel: the toolkit would skip them anyway. A family that a face names only in
-// Chinese, as the commercial style faces do, is installed too. The first family alone
-// must give the height and ascent the whole list gives.
+// Naming the first family that is installed ahead of a list whose first family is not
+// must not change a single pixel of what the list draws, even where no listed face has a
+// character and the missing families decide which platform face draws it. A family that
+// a face names only in Chinese, as the commercial style faces do, is installed too.
 #include <QFile>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
 
 #include "bundled_fonts.h"
-#include "font_record.h"
 #include "font_renaming.h"
 #include "installed_families.h"
 #include "stand_in_fonts.h"
@@ -19,7 +16,21 @@
 
 namespace {
 
+// Qt keeps the faces it loaded for a family and script, with the fallbacks of whichever
+// list asked for them first; adding and removing a face makes it forget them, so each
+// list draws with faces of its own.
+void ForgetLoadedFaces() {
+    static const QByteArray face = [] {
+        QFile file("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
+        return file.open(QIODevice::ReadOnly)
+                   ? FontWithFamily(file.readAll(), "Glyphora Forgetting Face")
+                   : QByteArray();
+    }();
+    QFontDatabase::removeApplicationFont(QFontDatabase::addApplicationFontFromData(face));
+}
+
 QImage Draw(const QStringList& families, int pixels, const QString& text) {
+    ForgetLoadedFaces();
     QFont font;
     font.setFamilies(families);
     font.setPixelSize(pixels);
@@ -33,9 +44,9 @@ QImage Draw(const QStringList& families, int pixels, const QString& text) {
 }
 
 QStringList Families(const QString& family, FamilyPresence presence) {
-    LeaveOutMissingFamilies(presence);
+    PutFoundFamilyFirst(presence);
     const QStringList families = FamilyWithStandIns(family);
-    LeaveOutMissingFamilies(nullptr);
+    PutFoundFamilyFirst(nullptr);
     return families;
 }
 
@@ -52,13 +63,12 @@ class FontListsTest : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { QCOMPARE(RegisterBundledFonts(), 7); }
-    void shorterListsDrawTheSame_data();
-    void shorterListsDrawTheSame();
+    void foundFamilyFirstDrawsTheSame_data();
+    void foundFamilyFirstDrawsTheSame();
     void familyNamedOnlyInChineseStays();
-    void firstFamilyAloneMeasuresTheSame();
 };
 
-void FontListsTest::shorterListsDrawTheSame_data() {
+void FontListsTest::foundFamilyFirstDrawsTheSame_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("names the window starts with") << "苏墨 Dadaz";
     QTest::newRow("rare standard characters") << "仉芄岈劢卮犰钋钌迕";
@@ -67,20 +77,20 @@ void FontListsTest::shorterListsDrawTheSame_data() {
     QTest::newRow("scripts no listed face has") << "שלום Ωμέγα ☺";
 }
 
-void FontListsTest::shorterListsDrawTheSame() {
+void FontListsTest::foundFamilyFirstDrawsTheSame() {
     QFETCH(QString, text);
-    int shortened = 0;
+    int reordered = 0;
     for (const QString& family : StyleFamilies()) {
         const QStringList whole = Families(family, nullptr);
         const QStringList found = Families(family, MayBeInstalledFamily);
-        shortened += found.size() < whole.size();
+        reordered += found.value(0) != whole.value(0);
         for (int pixels : {12, 48})
             QVERIFY2(Draw(found, pixels, text) == Draw(whole, pixels, text),
                      qPrintable(
                          QString("%1 at %2 px: %3").arg(family).arg(pixels).arg(found.join(", "))));
     }
     // Most style families are commercial faces missing here; else nothing was compared.
-    QVERIFY(shortened >= 4);
+    QVERIFY(reordered >= 4);
 }
 
 void FontListsTest::familyNamedOnlyInChineseStays() {
@@ -94,32 +104,6 @@ void FontListsTest::familyNamedOnlyInChineseStays() {
     const QImage testFace = Draw({"Glyphora Test Xingkai"}, 48, "Dadaz");
     QCOMPARE(Draw(found, 48, "Dadaz"), testFace);
     QCOMPARE(Draw(Families("华文行楷", nullptr), 48, "Dadaz"), testFace);
-}
-
-void FontListsTest::firstFamilyAloneMeasuresTheSame() {
-    int alone = 0;
-    for (const QString& family : StyleFamilies()) {
-        for (FamilyPresence presence : {FamilyPresence(nullptr), &MayBeInstalledFamily}) {
-            QFont font;
-            font.setFamilies(Families(family, presence));
-            for (int pixels : {12, 37, 48}) {
-                font.setPixelSize(pixels);
-                const QFont first = FirstFamilyAlone(font);
-                // It stands alone where the toolkit finds the first family by that name.
-                const bool found = QFontInfo(font).family().compare(font.families().first(),
-                                                                    Qt::CaseInsensitive) == 0;
-                QCOMPARE(first.families().size() == 1, found);
-                alone += found;
-                const QFontMetrics whole(font), single(first);
-                const QString what =
-                    QString("%1 at %2 px").arg(font.families().join(", ")).arg(pixels);
-                QVERIFY2(single.height() == whole.height(), qPrintable(what));
-                QVERIFY2(single.ascent() == whole.ascent(), qPrintable(what));
-                QVERIFY2(single.descent() == whole.descent(), qPrintable(what));
-            }
-        }
-    }
-    QVERIFY(alone > 0);
 }
 
 QTEST_MAIN(FontListsTest)

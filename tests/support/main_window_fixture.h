@@ -14,7 +14,7 @@
 // at its page. Null when the load failed.
 inline LoadedWindow* LoadMainWindow() {
     WebStrip::SetEngineAllowed(false);
-    LeaveOutMissingFamilies(MayBeInstalledFamily);
+    PutFoundFamilyFirst(MayBeInstalledFamily);
     CreateSharedLists();
     if (!LoadWindow(MainWindowDescription(), nullptr, false)) return nullptr;
     return LoadedWindow::Find(kMainWindowNumber);
