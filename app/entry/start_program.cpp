@@ -47,11 +47,12 @@ void PrepareProcess() {
 }
 
 int StartProgram() {
-    // The program's services: its folder, its typefaces and icon.
+    // The program's services: its folder, its typefaces and icon, the owner of modal windows.
     SetCurrentFolderToProgramFolder();
     RegisterBundledFonts();
     PutFoundFamilyFirst(MayBeInstalledFamily);
     QApplication::setWindowIcon(ApplicationIcon());
+    CreateModalOwnerWindow();
     SetDefaultFloatingPointMode();
     CreateSharedLists();
     RegisterExitRoutine(ReleaseSharedLists);

@@ -15,7 +15,6 @@ void CreateModalOwnerWindow() {
 }
 
 QWidget* ModalOwnerWindow() {
-    CreateModalOwnerWindow();
     return owner;
 }
 
