@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QShortcut>
 
+#include "theme_colours.h"
 #include "window_description.h"
 
 namespace {
@@ -47,6 +48,12 @@ LoadedWindow* LoadedWindow::Find(std::uint32_t number) {
     for (LoadedWindow* window : Windows())
         if (window->number_ == number) return window;
     return nullptr;
+}
+
+void LoadedWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::StyleChange)
+        RefreshThemeColours(this);
+    QWidget::changeEvent(event);
 }
 
 bool LoadedWindow::focusNextPrevChild(bool next) {
