@@ -50,10 +50,14 @@ LoadedWindow* LoadedWindow::Find(std::uint32_t number) {
     return nullptr;
 }
 
-void LoadedWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::StyleChange)
+bool LoadedWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // A new palette of the application (a desktop's colour scheme) or a new style.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ApplicationPaletteChange || type == QEvent::StyleChange ||
+        type == QEvent::ThemeChange)
         RefreshThemeColours(this);
-    QWidget::changeEvent(event);
+    return handled;
 }
 
 bool LoadedWindow::focusNextPrevChild(bool next) {

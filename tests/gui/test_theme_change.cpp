@@ -29,16 +29,19 @@ class ThemeChangeTest : public QObject {
   private slots:
     void initTestCase();
     void cleanup();
+    void openWindowFollowsTheTheme_data();
     void openWindowFollowsTheTheme();
 
   private:
     QString lightStyle_;
+    QPalette lightPalette_;
 };
 
 void ThemeChangeTest::initTestCase() {
     if (!QStyleFactory::keys().contains("Adwaita-Dark", Qt::CaseInsensitive))
         QSKIP("the dark theme (adwaita-qt6) is not installed");
     lightStyle_ = QApplication::style()->name();
+    lightPalette_ = QApplication::palette();
 }
 
 void ThemeChangeTest::cleanup() {
@@ -46,7 +49,15 @@ void ThemeChangeTest::cleanup() {
     QApplication::setStyle(lightStyle_);
 }
 
+void ThemeChangeTest::openWindowFollowsTheTheme_data() {
+    QTest::addColumn<bool>("byPalette");
+    // A GNOME desktop switches its Qt style; a KDE one its colour scheme, the palette.
+    QTest::newRow("style") << false;
+    QTest::newRow("colour scheme") << true;
+}
+
 void ThemeChangeTest::openWindowFollowsTheTheme() {
+    QFETCH(bool, byPalette);
     LoadedWindow* window = LoadMainWindow();
     QVERIFY(window != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -59,6 +70,8 @@ void ThemeChangeTest::openWindowFollowsTheTheme() {
     // The colours as loaded on a light theme, then on a dark one and on the light one
     // again, without reloading the window.
     const auto check = [&](bool dark) {
+        // A new palette reaches the widgets through posted events.
+        QTRY_COMPARE(window->palette().color(QPalette::Window), Theme(QPalette::Button));
         QCOMPARE(ContrastRatio(0x000000, ToColour(Theme(QPalette::Button))) < 4.5, dark);
         QCOMPARE(window->palette().color(QPalette::Window), Theme(QPalette::Button));
         for (QWidget* text : blackOnFace) {
@@ -70,9 +83,15 @@ void ThemeChangeTest::openWindowFollowsTheTheme() {
         QCOMPARE(edit->palette().color(QPalette::Text), QColor(Qt::black));
     };
     check(false);
-    QApplication::setStyle("Adwaita-Dark");
+    if (byPalette)
+        QApplication::setPalette(QPalette(QColor(0x20, 0x20, 0x20)));  // white text on it
+    else
+        QApplication::setStyle("Adwaita-Dark");
     check(true);
-    QApplication::setStyle(lightStyle_);
+    if (byPalette)
+        QApplication::setPalette(lightPalette_);
+    else
+        QApplication::setStyle(lightStyle_);
     check(false);
 }
 
