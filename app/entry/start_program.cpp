@@ -17,6 +17,7 @@
 #include "runtime_error.h"
 #include "shared_lists.h"
 #include "stand_in_fonts.h"
+#include "toolkit_translations.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ int StartProgram() {
     RegisterBundledFonts();
     PutFoundFamilyFirst(MayBeInstalledFamily);
     QApplication::setWindowIcon(ApplicationIcon());
+    LoadToolkitTranslations();
     CreateModalOwnerWindow();
     SetDefaultFloatingPointMode();
     CreateSharedLists();

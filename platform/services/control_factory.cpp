@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <limits>
 
-#include "colour_qt.h"
 #include "drawing_board.h"
 #include "file_dialog_control.h"
 #include "stand_in_fonts.h"
+#include "theme_colours.h"
 #include "web_strip.h"
 #include "window_description.h"
 #include "wrapped_label.h"
@@ -30,19 +30,6 @@ void ApplyFont(QWidget* widget, const ControlFont& given) {
     widget->setFont(font);
 }
 
-void FillWith(QWidget* widget, Colour colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, ToQColor(colour));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void SetTextColour(QWidget* widget, Colour colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(colour));
-    widget->setPalette(palette);
-}
-
 QLabel* MakeLabel(const ControlRow& row, QWidget* parent, bool transparent) {
     QLabel* label = nullptr;
     if (row.look.wrap) {
@@ -54,7 +41,7 @@ QLabel* MakeLabel(const ControlRow& row, QWidget* parent, bool transparent) {
     }
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     SetTextColour(label, row.look.textColour);
-    if (!transparent) FillWith(label, row.look.backColour);
+    if (!transparent) SetBackColour(label, row.look.backColour);
     return label;
 }
 
@@ -90,7 +77,7 @@ QCheckBox* MakeCheckBox(const ControlRow& row, QWidget* parent) {
 
 QWidget* MakePanel(const ControlRow& row, QWidget* parent) {
     auto* panel = new QWidget(parent);
-    FillWith(panel, row.look.backColour);
+    SetBackColour(panel, row.look.backColour);
     return panel;
 }
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QShortcut>
 
+#include "theme_colours.h"
 #include "window_description.h"
 
 namespace {
@@ -47,6 +48,16 @@ LoadedWindow* LoadedWindow::Find(std::uint32_t number) {
     for (LoadedWindow* window : Windows())
         if (window->number_ == number) return window;
     return nullptr;
+}
+
+bool LoadedWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // A new palette of the application (a desktop's colour scheme) or a new style.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ApplicationPaletteChange || type == QEvent::StyleChange ||
+        type == QEvent::ThemeChange)
+        RefreshThemeColours(this);
+    return handled;
 }
 
 bool LoadedWindow::focusNextPrevChild(bool next) {

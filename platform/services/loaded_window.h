@@ -41,6 +41,8 @@ class LoadedWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // A new desktop theme or style: the face colour and the texts on it follow it.
+    bool event(QEvent* event) override;
     // Tab and Shift+Tab walk the focus order, from the control that holds the focus or
     // holds the widget that has it (a web page has parts of its own), wrapping at the ends.
     bool focusNextPrevChild(bool next) override;

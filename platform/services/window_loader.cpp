@@ -8,12 +8,12 @@
 #include <QWindow>
 #include <memory>
 
-#include "colour_qt.h"
 #include "control_factory.h"
 #include "control_registry.h"
 #include "description_check.h"
 #include "loaded_window.h"
 #include "task_bar_hint.h"
+#include "theme_colours.h"
 #include "window_description.h"
 #include "window_placement.h"
 
@@ -46,10 +46,7 @@ LoadedWindow* BuildWindow(const WindowDescription& description, QWidget* owner) 
     window->setWindowFlags(FlagsFor(settings, owner != nullptr));
     window->setWindowTitle(QString::fromUtf8(settings.caption));
     window->setFixedSize(settings.outerWidth - kFrameWidth, settings.outerHeight - kFrameHeight);
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, FaceColour());
-    window->setPalette(palette);
-    window->setAutoFillBackground(true);
+    SetBackColour(window.get(), kFaceColour);
     PlaceCentred(window.get(), settings);
 
     // Reverse table order: each control is created above those made before it, so the

@@ -9,3 +9,7 @@ QColor FaceColour();
 
 // A colour value as the toolkit's colour; kFaceColour becomes the face colour.
 QColor ToQColor(Colour colour);
+
+// The colour a text given as `given` is drawn in on the face colour: black follows the
+// theme's text colour where the face is dark (see TextColourOnFace).
+QColor FaceTextColour(Colour given);

@@ -14,8 +14,9 @@ namespace {
 
 const QString kProgram = QStringLiteral(GLYPHORA_PROGRAM);
 const QString kMainTitle = QStringLiteral("Glyphora  v3.0 官方正式版");
-// Qt's own save dialog; its questions and warnings bear the same title.
-const QString kDialogTitle = QStringLiteral("Save As");
+// Qt's own save dialog, in Chinese as the program's own texts; its questions and warnings
+// bear the same title.
+const QString kDialogTitle = QStringLiteral("另存为");
 const QString kFailureTitle = QStringLiteral("保存图片");
 constexpr qsizetype kPictureSize = 54 + 3 * 360 * 300;
 // The centre of 按钮2 "保存图片" in the main window's client area.

@@ -163,7 +163,10 @@ eval "$(xdotool getwindowgeometry --shell "$main")"
 [ -n "$X" ] || { cat "$run/program.log"; fail "MainWindow went away"; }
 # The Save button, 按钮2, in MainWindow's client area.
 xdotool mousemove --sync $((X + 248)) $((Y + 47)) click 1
-wait_for_window '^Save As$' >/dev/null || fail "the save dialog did not open"
+# The toolkit's Chinese texts are recommended: without them its dialog speaks English.
+dialog_title='^Save As$'
+[ -z "$recommends" ] || dialog_title='^另存为$'
+wait_for_window "$dialog_title" >/dev/null || fail "the save dialog did not open (title $dialog_title)"
 xdotool key --delay 60 ctrl+a
 xdotool type --delay 40 "${picture%.bmp}"
 xdotool key Return

@@ -60,13 +60,27 @@ bool ProgramUnderTest::Sync(int timeoutMs) const {
     return PingWindow(window_, timeoutMs) && PingWindow(window_, timeoutMs);
 }
 
-unsigned long ProgramUnderTest::WaitForWindow(const QString& title, int timeoutMs) const {
+QStringList ProgramUnderTest::WindowsTitled(const QString& title) const {
     const QString pattern = "^" + QRegularExpression::escape(title) + "$";
+    QStringList found =
+        Xdotool({"search", "--onlyvisible", "--name", pattern}).split('\n', Qt::SkipEmptyParts);
+    // The name search reads the title that X's own property holds in the program's
+    // locale, which cannot hold Chinese in the C locale; the desktop reads the UTF-8 one.
+    if (found.isEmpty() && process_.state() == QProcess::Running) {
+        for (const QString& window :
+             Xdotool({"search", "--onlyvisible", "--pid", QString::number(process_.processId())})
+                 .split('\n', Qt::SkipEmptyParts))
+            if (Xdotool({"getwindowname", window}) == title) found.append(window);
+    }
+    return found;
+}
+
+unsigned long ProgramUnderTest::WaitForWindow(const QString& title, int timeoutMs) const {
     QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
-        const QString found = Xdotool({"search", "--onlyvisible", "--name", pattern});
+        const QStringList found = WindowsTitled(title);
         if (!found.isEmpty()) {
-            const unsigned long window = found.split('\n').first().toULong();
+            const unsigned long window = found.first().toULong();
             if (window_ == 0) window_ = window;
             Sync(int(qMax<qint64>(deadline.remainingTime(), 1000)));
             return window;
@@ -77,10 +91,9 @@ unsigned long ProgramUnderTest::WaitForWindow(const QString& title, int timeoutM
 }
 
 bool ProgramUnderTest::WaitForWindowGone(const QString& title, int timeoutMs) const {
-    const QString pattern = "^" + QRegularExpression::escape(title) + "$";
     QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
-        if (Xdotool({"search", "--onlyvisible", "--name", pattern}).isEmpty()) {
+        if (WindowsTitled(title).isEmpty()) {
             Sync(int(qMax<qint64>(deadline.remainingTime(), 1000)));
             return true;
         }

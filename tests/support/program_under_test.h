@@ -25,6 +25,8 @@ class ProgramUnderTest {
     bool Start(const QString& title = QStringLiteral("Glyphora  v3.0 官方正式版"));
     // The X window id of the shown window titled exactly `title`, or 0; synced as Start.
     unsigned long WaitForWindow(const QString& title, int timeoutMs = 15000) const;
+    // The ids of the shown windows titled exactly `title`, now.
+    QStringList WindowsTitled(const QString& title) const;
     // Waits until no window titled exactly `title` is shown, then syncs.
     bool WaitForWindowGone(const QString& title, int timeoutMs = 15000) const;
     // Waits until the program has handled every event the X server sent it so far: the
