@@ -62,31 +62,32 @@ bool ProgramUnderTest::Sync(int timeoutMs) const {
 
 unsigned long ProgramUnderTest::WaitForWindow(const QString& title, int timeoutMs) const {
     const QString pattern = "^" + QRegularExpression::escape(title) + "$";
-    QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired()) {
-        const QString found = Xdotool({"search", "--onlyvisible", "--name", pattern});
-        if (!found.isEmpty()) {
-            const unsigned long window = found.split('\n').first().toULong();
-            if (window_ == 0) window_ = window;
-            Sync(int(qMax<qint64>(deadline.remainingTime(), 1000)));
-            return window;
-        }
-        QTest::qWait(50);  // between searches
-    }
-    return 0;
+    const QDeadlineTimer deadline(timeoutMs);
+    QString found;
+    if (!QTest::qWaitFor(
+            [&] {
+                found = Xdotool({"search", "--onlyvisible", "--name", pattern});
+                return !found.isEmpty();
+            },
+            timeoutMs))
+        return 0;
+    const unsigned long window = found.split('\n').first().toULong();
+    if (window_ == 0) window_ = window;
+    Sync(int(qMax<qint64>(deadline.remainingTime(), 1000)));
+    return window;
 }
 
 bool ProgramUnderTest::WaitForWindowGone(const QString& title, int timeoutMs) const {
     const QString pattern = "^" + QRegularExpression::escape(title) + "$";
-    QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired()) {
-        if (Xdotool({"search", "--onlyvisible", "--name", pattern}).isEmpty()) {
-            Sync(int(qMax<qint64>(deadline.remainingTime(), 1000)));
-            return true;
-        }
-        QTest::qWait(50);  // between searches
-    }
-    return false;
+    const QDeadlineTimer deadline(timeoutMs);
+    if (!QTest::qWaitFor(
+            [&] {
+                return Xdotool({"search", "--onlyvisible", "--name", pattern}).isEmpty();
+            },
+            timeoutMs))
+        return false;
+    Sync(int(qMax<qint64>(deadline.remainingTime(), 1000)));
+    return true;
 }
 
 QRect ProgramUnderTest::ClientGeometry(unsigned long window) const {
