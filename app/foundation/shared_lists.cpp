@@ -4,10 +4,6 @@ OneBasedList<ControlRef> previewBoards;
 OneBasedList<Text> styleFonts;
 OneBasedList<Text> styleLabels;
 
-namespace {
-int releaseCount = 0;
-}
-
 void CreateSharedLists() {
     previewBoards.Release();
     styleFonts.Release();
@@ -18,9 +14,4 @@ void ReleaseSharedLists() {
     previewBoards.Release();
     styleFonts.Release();
     styleLabels.Release();
-    ++releaseCount;
-}
-
-int SharedListsReleaseCount() {
-    return releaseCount;
 }

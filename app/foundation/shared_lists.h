@@ -14,5 +14,3 @@ extern OneBasedList<Text> styleLabels;
 void CreateSharedLists();
 // The exit routine: releases the lists and the texts they own.
 void ReleaseSharedLists();
-// How often ReleaseSharedLists has run in this process; observed by the test programs.
-int SharedListsReleaseCount();

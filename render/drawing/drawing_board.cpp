@@ -142,10 +142,6 @@ void DrawingBoard::CopyTo(DrawingBoard& destination, std::int32_t x, std::int32_
     destination.update();
 }
 
-void DrawingBoard::Resize(int width, int height) {
-    SetOuterBounds(QRect(pos(), QSize(width, height)));
-}
-
 void DrawingBoard::SetOuterBounds(const QRect& bounds) {
     if (bounds.size() != size()) {
         QImage grown = MakeRaster(bounds.width(), bounds.height());

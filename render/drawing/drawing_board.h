@@ -36,9 +36,8 @@ class DrawingBoard : public QWidget {
     std::int32_t TextWidth(const Text& text) const;
     std::int32_t TextHeight(const Text& text) const;
     void CopyTo(DrawingBoard& destination, std::int32_t x, std::int32_t y) const;
-    // New outer size; the drawing survives in the top-left corner.
-    void Resize(int width, int height);
-    // Moves and sizes the board in one step; a change of size goes through Resize.
+    // Moves and sizes the board in one step; at a new size the drawing survives in the
+    // top-left corner and the rest takes the back colour.
     void SetOuterBounds(const QRect& bounds);
     // The raster as the bytes of a 24-bit bitmap file; empty when it cannot be made.
     QByteArray ExportPicture() const;

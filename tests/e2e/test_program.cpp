@@ -112,16 +112,15 @@ void ProgramTest::webStripShowsTheEngine() {
     const QRect client = program.ClientGeometry(program.WaitForWindow("Glyphora  v3.0 官方正式版"));
     // The part of the strip that no panel covers: below y 466 and left of x 415.
     const QRect strip(client.left(), client.top() + 467, 414, 88);
-    bool drawn = false;
-    for (int attempt = 0; attempt < 60 && !drawn; ++attempt) {
+    const auto drawn = [&] {
         const QImage shot = program.Screenshot().copy(strip);
-        for (int y = 0; y < shot.height() && !drawn; ++y)
-            for (int x = 0; x < shot.width() && !drawn; ++x)
-                drawn = (shot.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
-        if (!drawn) QTest::qWait(500);
-    }
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if ((shot.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) return true;
+        return false;
+    };
     // With no network the engine draws its own page for an unreachable address.
-    QVERIFY2(drawn, "the web strip stayed white");
+    QVERIFY2(QTest::qWaitFor(drawn, 30000), "the web strip stayed white");
     program.Key("Escape");
     QVERIFY(program.WaitForExit());
     QCOMPARE(program.ExitCode(), 0);

@@ -32,12 +32,8 @@ int VisibleWindowsTitled(const QString& title) {
 // showing or hiding, so that the focus is where it put it.
 bool WaitForWindowsTitled(const ProgramUnderTest& program, const QString& title, int count,
                           int timeoutMs = 10000) {
-    QDeadlineTimer deadline(timeoutMs);
-    while (VisibleWindowsTitled(title) != count) {
-        if (deadline.hasExpired()) return false;
-        QTest::qWait(50);  // between searches
-    }
-    return program.Sync();
+    return QTest::qWaitFor([&] { return VisibleWindowsTitled(title) == count; }, timeoutMs) &&
+           program.Sync();
 }
 
 bool IsPicture(const QByteArray& bytes) {

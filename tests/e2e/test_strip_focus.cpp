@@ -39,23 +39,9 @@ class FocusReports {
     // The control that has the focus by the probe's last report, once that is `expected`
     // or, failing that, after ten seconds.
     QString WaitFor(const QString& expected) {
-        QDeadlineTimer deadline(10000);
-        QString last = Last();
-        while (last != expected && !deadline.hasExpired()) {
-            QTest::qWait(20);  // between reads of the probe's output
-            last = Last();
-        }
-        return last;
+        return QTest::qWaitFor([&] { return Last() == expected; }, 10000) ? expected : Last();
     }
-    // The control that has the focus now, by the probe's last report. Inside the page the
-    // focus moves in the engine's own process, with nothing to wait for: a move out of
-    // the page is given time to be reported.
-    QString Current() {
-        QTest::qWait(200);
-        return Last();
-    }
-
-  private:
+    // The control that has the focus now, by the probe's last report.
     QString Last() {
         output_ += QString::fromUtf8(program_.StandardOutput());
         const auto lines = output_.split('\n', Qt::SkipEmptyParts);
@@ -64,6 +50,7 @@ class FocusReports {
         return {};
     }
 
+  private:
     ProgramUnderTest& program_;
     QString output_;
 };
@@ -99,16 +86,17 @@ QRgb StripColour(const ProgramUnderTest& program, const QRect& client) {
 
 bool WaitForStripColour(const ProgramUnderTest& program, const QRect& client,
                         const std::function<bool(QRgb)>& wanted) {
-    for (int attempt = 0; attempt < 120; ++attempt) {
-        if (wanted(StripColour(program, client))) return true;
-        QTest::qWait(250);
-    }
-    return false;
+    return QTest::qWaitFor([&] { return wanted(StripColour(program, client)); }, 30000);
+}
+
+// The strip's part that no panel covers, as the screen shows it.
+QImage StripPicture(const ProgramUnderTest& program, const QRect& client) {
+    return program.Screenshot().copy(client.left(), client.top() + 467, 414, 88);
 }
 
 // Whether the strip's part that no panel covers is all white.
 bool StripIsWhite(const ProgramUnderTest& program, const QRect& client) {
-    const QImage shot = program.Screenshot().copy(client.left(), client.top() + 467, 414, 88);
+    const QImage shot = StripPicture(program, client);
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x)
             if ((shot.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) return false;
@@ -117,11 +105,7 @@ bool StripIsWhite(const ProgramUnderTest& program, const QRect& client) {
 
 // The error page is mostly white; it shows once anything in the strip is not.
 bool WaitForErrorPage(const ProgramUnderTest& program, const QRect& client) {
-    for (int attempt = 0; attempt < 120; ++attempt) {
-        if (!StripIsWhite(program, client)) return true;
-        QTest::qWait(250);
-    }
-    return false;
+    return QTest::qWaitFor([&] { return !StripIsWhite(program, client); }, 30000);
 }
 
 const QStringList kBefore = {"编辑框1", "按钮1", "编辑框2", "选择框1", "按钮2"};
@@ -219,12 +203,23 @@ void StripFocusTest::tabPassesThroughAFailedPage() {
             program.Key(key);
             QCOMPARE(focus.WaitFor(control), control);
         }
+        // Inside the page the focus moves in the engine's own process and only the page
+        // shows it, by its focus ring: each key is pressed once the last one has shown,
+        // as a ring that moved or as the focus leaving the strip.
+        const QImage unfocused = StripPicture(program, client);
         program.Key(key);
         QCOMPARE(focus.WaitFor(kStrip), kStrip);
-        int inside = 1;
-        while (focus.Current() == kStrip && inside < 12) {
+        QVERIFY2(QTest::qWaitFor([&] { return StripPicture(program, client) != unfocused; }),
+                 "the page showed no focus");
+        for (int inside = 1; focus.Last() == kStrip && inside < 12; ++inside) {
+            const QImage before = StripPicture(program, client);
             program.Key(key);
-            ++inside;
+            // A move that the page would not show is given the wait's whole time.
+            static_cast<void>(QTest::qWaitFor([&] {
+                if (focus.Last() != kStrip) return true;
+                const QImage now = StripPicture(program, client);
+                return now != before && now != unfocused;
+            }));
         }
         const QStringList rest =
             forward ? QStringList{"按钮4", "按钮5", "编辑框1"}

@@ -280,7 +280,7 @@ void DrawingBoardTest::resizeKeepsTheOldPixels() {
     board.SetFontSize(12);
     board.WriteAt(2, 2, T("AB"));
     const QImage before = board.Snapshot();
-    board.Resize(360, 300);
+    board.SetOuterBounds({board.pos(), QSize(360, 300)});
     QCOMPARE(board.Width(), 360);
     QCOMPARE(board.Height(), 300);
     const QImage after = board.Snapshot();
@@ -288,9 +288,9 @@ void DrawingBoardTest::resizeKeepsTheOldPixels() {
     QCOMPARE(after.copy(0, 0, 56, 32), before);
     QVERIFY(IsUniform(after.copy(56, 0, 304, 300), qRgb(0, 255, 0)));
     QVERIFY(IsUniform(after.copy(0, 32, 360, 268), qRgb(0, 255, 0)));
-    board.Resize(360, 300);
+    board.SetOuterBounds({board.pos(), QSize(360, 300)});
     QCOMPARE(board.Snapshot(), after);
-    board.Resize(20, 10);
+    board.SetOuterBounds({board.pos(), QSize(20, 10)});
     QCOMPARE(board.Snapshot(), before.copy(0, 0, 20, 10));
 }
 

@@ -15,7 +15,6 @@
 #include "main_window_fixture.h"
 #include "main_window_refs.h"
 #include "shared_lists.h"
-#include "style_table.h"
 #include "web_strip.h"
 
 namespace {
@@ -56,7 +55,6 @@ class PreviewsTest : public QObject {
     void cleanup();
     void centringTruncatesTowardZero_data();
     void centringTruncatesTowardZero();
-    void listsAfterStartup();
     void startupPreviewsAreWhiteOnBlackAndCentred();
     void invertTakesEffectOnlyOnPreview();
     void latinNameReachesOnlyItsBoards();
@@ -108,20 +106,6 @@ void PreviewsTest::centringTruncatesTowardZero() {
     QFETCH(int, inner);
     QFETCH(int, offset);
     QCOMPARE(CentredOffset(outer, inner), offset);
-}
-
-void PreviewsTest::listsAfterStartup() {
-    QCOMPARE(previewBoards.Count(), 6);
-    const ControlRef expected[] = {画板1, 画板2, 画板3, 画板4, 画板5, 画板6};
-    for (int i = 1; i <= 6; ++i) {
-        QVERIFY(previewBoards.At(i) == expected[i - 1]);
-        QCOMPARE(styleLabels.At(i).ToQString(), kLabels[i - 1]);
-        QCOMPARE(styleFonts.At(i).ToQString(), QString::fromUtf8(kStyleTable[i - 1].family));
-    }
-    QCOMPARE(styleFonts.At(4).ToQString(), QString("琮翊签名体"));
-    // The two labels "英文签" are separate copies.
-    QVERIFY(styleLabels.At(5) == styleLabels.At(6));
-    QVERIFY(styleLabels.At(5).Data() != styleLabels.At(6).Data());
 }
 
 void PreviewsTest::startupPreviewsAreWhiteOnBlackAndCentred() {

@@ -1,12 +1,13 @@
-// The About and font download windows as their tables make them. The program always
-// opens them modally; that is tested with the main window in test_modal_windows. Here
-// each is loaded on its own, which builds it the same way.
+// The About and font download windows' texts, fonts and colours and what their buttons
+// do; their place, controls, stacking and focus order are checked with the main window's
+// in test_window_layout. The program always opens them modally; that is tested with the
+// main window in test_modal_windows. Here each is loaded on its own, which builds it the
+// same way.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QtTest>
 
 #include "desktop_catcher.h"
@@ -14,7 +15,6 @@
 #include "about_window.h"
 #include "build_settings.h"
 #include "control_factory.h"
-#include "control_registry.h"
 #include "font_window.h"
 #include "load_window.h"
 #include "loaded_window.h"
@@ -22,7 +22,6 @@
 #include "text.h"
 #include "web_strip.h"
 #include "while_open.h"
-#include "window_placement.h"
 #include "wrapped_label.h"
 
 namespace {
@@ -55,23 +54,14 @@ class SecondaryWindowsTest : public QObject {
     void initTestCase();
     void cleanupTestCase();
     void cleanup();
-    void settingsSizeAndCentredPlace_data();
-    void settingsSizeAndCentredPlace();
-    void everyControlAtItsPlace_data();
-    void everyControlAtItsPlace();
-    void stackingAndClipping_data();
-    void stackingAndClipping();
     void textsByteForByte_data();
     void textsByteForByte();
-    void installationTextPieces();
     void fontsAndColours_data();
     void fontsAndColours();
     void transparentLabelsShowWhatLiesBeneath_data();
     void transparentLabelsShowWhatLiesBeneath();
     void wrappedTextsStayInSight_data();
     void wrappedTextsStayInSight();
-    void tabWalksTheFocusOrder_data();
-    void tabWalksTheFocusOrder();
     void downloadButtonsHandTheirAddressesOver();
     void spaceOpensTheFocusedAddressAndEnterNothing();
     void spaceOnTheAboutButtonOpensTheFontWindowAndEnterNothing();
@@ -105,125 +95,6 @@ LoadedWindow* SecondaryWindowsTest::Load(const QString& window) {
     LoadedWindow* loaded = LoadedWindow::Find(description.settings.number);
     if (loaded == nullptr || !QTest::qWaitForWindowActive(loaded)) return nullptr;
     return loaded;
-}
-
-void SecondaryWindowsTest::settingsSizeAndCentredPlace_data() {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QSize>("clientSize");
-    QTest::addColumn<QPoint>("placeOn1024x768");
-    QTest::newRow("About") << "About"
-                           << "关于本软件" << QSize(454, 378) << QPoint(282, 180);
-    QTest::newRow("Font") << "Font"
-                          << "字体下载与安装" << QSize(401, 245) << QPoint(308, 247);
-}
-
-void SecondaryWindowsTest::settingsSizeAndCentredPlace() {
-    QFETCH(QString, window);
-    QFETCH(QString, caption);
-    QFETCH(QSize, clientSize);
-    QFETCH(QPoint, placeOn1024x768);
-    LoadedWindow* loaded = Load(window);
-    QVERIFY(loaded != nullptr);
-    const WindowSettings& settings = DescriptionOf(window).settings;
-
-    QCOMPARE(loaded->windowTitle(), caption);
-    QCOMPARE(loaded->size(), clientSize);
-    QCOMPARE(loaded->minimumSize(), loaded->maximumSize());
-    QVERIFY(!settings.minimiseButton);
-    QVERIFY(!(loaded->windowFlags() & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(loaded->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(settings.escCloses);
-    QVERIFY(settings.created == nullptr);
-    // Without a window manager the client area starts where the frame would.
-    const QSize screen = QGuiApplication::primaryScreen()->size();
-    QCOMPARE(loaded->geometry().topLeft(),
-             CentredPosition(screen, {settings.outerWidth, settings.outerHeight}));
-    if (screen == QSize(1024, 768)) QCOMPARE(loaded->geometry().topLeft(), placeOn1024x768);
-}
-
-void SecondaryWindowsTest::everyControlAtItsPlace_data() {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<int>("controls");
-    QTest::newRow("About") << "About" << 10;
-    QTest::newRow("Font") << "Font" << 5;
-}
-
-void SecondaryWindowsTest::everyControlAtItsPlace() {
-    QFETCH(QString, window);
-    QFETCH(int, controls);
-    LoadedWindow* loaded = Load(window);
-    QVERIFY(loaded != nullptr);
-    const WindowDescription& description = DescriptionOf(window);
-    QCOMPARE(int(description.controls.size()), controls);
-    for (const ControlRow& row : description.controls) {
-        const QString name = QString::fromUtf8(row.name);
-        auto* widget = loaded->findChild<QWidget*>(name);
-        QVERIFY2(widget != nullptr, qPrintable(name));
-        const QString parent = row.look.parent != nullptr ? QString::fromUtf8(row.look.parent) : "";
-        QCOMPARE(widget->parentWidget(),
-                 parent.isEmpty() ? loaded : loaded->findChild<QWidget*>(parent));
-        QCOMPARE(widget->geometry(), QRect(row.left, row.top, row.width, row.height));
-        QVERIFY(widget->isVisibleTo(loaded));
-        QVERIFY(widget->isEnabled());
-        QCOMPARE(widget->focusPolicy() != Qt::NoFocus, row.tab);
-        QCOMPARE(ControlRegistry::Find({description.settings.number, row.number}), widget);
-        QString text;
-        if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            text = button->text();
-            QVERIFY(!button->isDefault());
-            QVERIFY(!button->autoDefault());
-        }
-        if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
-        if (auto* strip = qobject_cast<WebStrip*>(widget)) text = strip->Address();
-        QCOMPARE(text, DisplayText(row.text));
-    }
-}
-
-void SecondaryWindowsTest::stackingAndClipping_data() {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QPoint>("at");
-    QTest::addColumn<QString>("shown");
-    // What shows at a point of the client area: the topmost control there, or none.
-    QTest::newRow("About: button over the warning") << "About" << QPoint(150, 200) << "按钮3";
-    QTest::newRow("About: button's far corner") << "About" << QPoint(286, 223) << "按钮3";
-    QTest::newRow("About: warning over the panel") << "About" << QPoint(100, 235) << "透明标签2";
-    QTest::newRow("About: panel below the warning") << "About" << QPoint(100, 250) << "图片框2";
-    // The panels inside 图片框2 show only within it: above it lies the bare window.
-    QTest::newRow("About: 图片框5 cut off by its panel") << "About" << QPoint(450, 225) << "";
-    QTest::newRow("About: 图片框3 lies past its panel")
-        << "About" << QPoint(20, 350) << "超文本浏览框1";
-    QTest::newRow("About: 图片框7 over the strip") << "About" << QPoint(5, 300) << "图片框7";
-    QTest::newRow("About: strip below 图片框7") << "About" << QPoint(5, 320) << "超文本浏览框1";
-    QTest::newRow("About: 图片框6 over the strip") << "About" << QPoint(445, 300) << "图片框6";
-    QTest::newRow("About: strip left of 图片框6") << "About" << QPoint(430, 300) << "超文本浏览框1";
-    QTest::newRow("About: 图片框4 over the strip") << "About" << QPoint(200, 370) << "图片框4";
-    QTest::newRow("About: strip above 图片框4") << "About" << QPoint(200, 360) << "超文本浏览框1";
-    QTest::newRow("Font: label over the text") << "Font" << QPoint(30, 160) << "标签1";
-    QTest::newRow("Font: text beside the label") << "Font" << QPoint(200, 160) << "透明标签1";
-    QTest::newRow("Font: left button") << "Font" << QPoint(30, 200) << "按钮1";
-    QTest::newRow("Font: middle button") << "Font" << QPoint(200, 200) << "按钮3";
-    QTest::newRow("Font: right button") << "Font" << QPoint(300, 200) << "按钮2";
-}
-
-void SecondaryWindowsTest::stackingAndClipping() {
-    QFETCH(QString, window);
-    QFETCH(QPoint, at);
-    QFETCH(QString, shown);
-    LoadedWindow* loaded = Load(window);
-    QVERIFY(loaded != nullptr);
-    QWidget* topmost = loaded->childAt(at);
-    QCOMPARE(topmost != nullptr ? topmost->objectName() : QString(), shown);
-
-    // Siblings are stacked in table order: children() lists them from the bottom up.
-    QStringList topDown;
-    for (const ControlRow& row : DescriptionOf(window).controls)
-        if (row.look.parent == nullptr) topDown.append(QString::fromUtf8(row.name));
-    QStringList bottomUp;
-    for (QObject* child : loaded->children())
-        if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow())
-            bottomUp.prepend(widget->objectName());
-    QCOMPARE(bottomUp, topDown);
 }
 
 void SecondaryWindowsTest::textsByteForByte_data() {
@@ -276,21 +147,6 @@ void SecondaryWindowsTest::textsByteForByte() {
     if (auto* label = qobject_cast<QLabel*>(widget)) shown = label->text();
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) shown = button->text();
     QCOMPARE(shown, DecodeGb18030(bytes).replace("\r\n", "\n"));
-}
-
-void SecondaryWindowsTest::installationTextPieces() {
-    const QByteArray text = Gb18030(RowNamed(FontWindowDescription(), "透明标签1").text);
-    // Single backslashes, ASCII colons, curved quotes (A1 B0, A1 B1 in GB18030), the lone
-    // LF after the second line break and the space before the third.
-    QVERIFY(text.contains("C:\\WINDOWS\\Fonts"));
-    QCOMPARE(text.count('\\'), 2);
-    QCOMPARE(text.count(':'), 4);
-    QVERIFY(!text.contains(Gb18030("：")));
-    QVERIFY(text.contains("\xA1\xB0" + Gb18030("字体") + "\xA1\xB1 \r\n"));
-    QVERIFY(text.contains(Gb18030("目录。") + "\r\n\n" + Gb18030("二是")));
-    const QStringList lines = DecodeGb18030(text).replace("\r\n", "\n").split('\n');
-    QCOMPARE(lines, (QStringList{"安装字体有两种方法:", "", "一是:复制到C:\\WINDOWS\\Fonts目录。",
-                                 "", "二是:打控制面板里面的“字体” ", "然后把字体文件拖进去"}));
 }
 
 void SecondaryWindowsTest::fontsAndColours_data() {
@@ -416,39 +272,6 @@ void SecondaryWindowsTest::wrappedTextsStayInSight() {
              qPrintable(QString("%1 lines reach y %2")
                             .arg(wrapped->LineCount())
                             .arg(wrapped->y() + wrapped->TextHeight())));
-}
-
-void SecondaryWindowsTest::tabWalksTheFocusOrder_data() {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QStringList>("order");
-    QTest::newRow("About") << "About" << QStringList{"超文本浏览框1", "按钮3"};
-    // From the left button to the right one, then to the middle one.
-    QTest::newRow("Font") << "Font" << QStringList{"按钮1", "按钮2", "按钮3"};
-}
-
-void SecondaryWindowsTest::tabWalksTheFocusOrder() {
-    QFETCH(QString, window);
-    QFETCH(QStringList, order);
-    LoadedWindow* loaded = Load(window);
-    QVERIFY(loaded != nullptr);
-    QCOMPARE(FocusName(), order.first());
-    for (int i = 1; i <= 2 * order.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(FocusName(), order[i % order.size()]);
-    }
-    for (int i = 2 * order.size() - 1; i >= 0; --i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(FocusName(), order[i % order.size()]);
-    }
-    // A click on a control outside the order leaves the focus where it is.
-    for (const ControlRow& row : DescriptionOf(window).controls) {
-        if (row.tab) continue;
-        auto* widget = loaded->findChild<QWidget*>(QString::fromUtf8(row.name));
-        if (widget->visibleRegion().isEmpty()) continue;
-        const QPoint point = widget->visibleRegion().boundingRect().center();
-        QTest::mouseClick(widget, Qt::LeftButton, {}, point);
-        QCOMPARE(FocusName(), order.first());
-    }
 }
 
 void SecondaryWindowsTest::downloadButtonsHandTheirAddressesOver() {

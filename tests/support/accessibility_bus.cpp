@@ -116,20 +116,18 @@ void AccessibilityBus::Walk(QDBusConnection& bus, const QString& service, const 
 }
 
 QList<AccessibilityBus::Node> AccessibilityBus::Objects(int timeoutMs) {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired()) {
+    QList<Node> nodes;
+    const auto walked = [&] {
+        nodes.clear();
         QDBusConnection bus = Accessibility();
-        if (bus.isConnected()) {
-            QList<Node> nodes;
-            for (const auto& [service, path] :
-                 References(Call(bus, "org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root",
-                                 kAccessible, "GetChildren")))
-                Walk(bus, service, path, 0, nodes);
-            if (nodes.size() > 1) return nodes;
-        }
-        QTest::qWait(250);
-    }
-    return {};
+        if (!bus.isConnected()) return false;
+        for (const auto& [service, path] :
+             References(Call(bus, "org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root",
+                             kAccessible, "GetChildren")))
+            Walk(bus, service, path, 0, nodes);
+        return nodes.size() > 1;
+    };
+    return QTest::qWaitFor(walked, timeoutMs) ? nodes : QList<Node>{};
 }
 
 QDebug operator<<(QDebug debug, const AccessibilityBus::Node& node) {

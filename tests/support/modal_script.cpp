@@ -39,6 +39,14 @@ void ModalScript::Poll() {
     }
     if (Finished() || modal == nullptr || !modal->isVisible()) return;
     if (!steps_[next_].matches(modal)) return;
+    // A person acts on the window that has the focus, and brings it there first where it
+    // does not come back by itself (a dialog under a closed message box, where there is
+    // no window manager). Typed into a save dialog that is not active, a name goes to a
+    // field without the focus, and the dialog returns the file it had selected instead.
+    if (!modal->isActiveWindow()) {
+        modal->activateWindow();
+        return;
+    }
     // The action may open a nested loop. It runs after this poll has returned, since a
     // timer never fires again while its own handler runs.
     const Step step = steps_[next_++];

@@ -13,8 +13,8 @@ class QWidget;
 // Answers the modal dialogs of the code under test as they appear, one step after the
 // other, from inside their own nested event loops: a test sets the script up, then
 // calls what opens the dialog. Each step waits until the active modal window is of its
-// kind. A script that has not finished in time closes every modal window, so the test
-// fails instead of hanging.
+// kind and has the focus. A script that has not finished in time closes every modal window, so the
+// test fails instead of hanging.
 class ModalScript : public QObject {
     Q_OBJECT
 
@@ -24,7 +24,8 @@ class ModalScript : public QObject {
     ModalScript& OnFileDialog(std::function<void(QFileDialog*)> action);
     ModalScript& OnMessageBox(std::function<void(QMessageBox*)> action);
 
-    bool Finished() const { return next_ == steps_.size(); }
+    // Every step ran, and no modal window was left open at the end.
+    bool Finished() const { return next_ == steps_.size() && failure_.isEmpty(); }
     // What went wrong, or empty.
     QString Failure() const { return failure_; }
 

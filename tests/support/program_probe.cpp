@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "exit_routine.h"
 #include "shared_lists.h"
 #include "start_program.h"
 #include "web_strip.h"
@@ -19,6 +20,18 @@ QString ControlName(QWidget* widget) {
     for (QWidget* w = widget; w != nullptr; w = w->parentWidget())
         if (qobject_cast<WebStrip*>(w) != nullptr) return w->objectName();
     return widget != nullptr ? widget->objectName() : QStringLiteral("(none)");
+}
+
+// How often the exit routine released the lists, as far as the probe can tell: once if
+// the lists still held the six styles when the event loop ended and were empty after
+// EndProgram, and once more if the routine were still registered afterwards, so that it
+// could run again.
+int ExitRoutineRuns(bool heldAtTheEndOfTheLoop) {
+    int runs = heldAtTheEndOfTheLoop && previewBoards.Count() == 0 ? 1 : 0;
+    previewBoards.Append({0, 0});
+    RunExitRoutine();
+    if (previewBoards.Count() == 0) ++runs;
+    return runs;
 }
 
 }  // namespace
@@ -43,9 +56,10 @@ int main(int argc, char** argv) {
                            [index] { std::printf("read %u\n", previewBoards.At(index).control); });
     }
     const int status = StartProgram();
+    const bool heldAtTheEndOfTheLoop = previewBoards.Count() == 6;
     EndProgram();
     if (arguments.contains("--report-exit-routine"))
-        std::printf("exit routine ran %d time(s)\n", SharedListsReleaseCount());
+        std::printf("exit routine ran %d time(s)\n", ExitRoutineRuns(heldAtTheEndOfTheLoop));
     std::fflush(stdout);
     return status;
 }

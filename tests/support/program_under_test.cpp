@@ -76,30 +76,26 @@ QStringList ProgramUnderTest::WindowsTitled(const QString& title) const {
 }
 
 unsigned long ProgramUnderTest::WaitForWindow(const QString& title, int timeoutMs) const {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired()) {
-        const QStringList found = WindowsTitled(title);
-        if (!found.isEmpty()) {
-            const unsigned long window = found.first().toULong();
-            if (window_ == 0) window_ = window;
-            Sync(int(qMax<qint64>(deadline.remainingTime(), 1000)));
-            return window;
-        }
-        QTest::qWait(50);  // between searches
-    }
-    return 0;
+    const QDeadlineTimer deadline(timeoutMs);
+    QStringList found;
+    if (!QTest::qWaitFor(
+            [&] {
+                found = WindowsTitled(title);
+                return !found.isEmpty();
+            },
+            timeoutMs))
+        return 0;
+    const unsigned long window = found.first().toULong();
+    if (window_ == 0) window_ = window;
+    Sync(int(qMax<qint64>(deadline.remainingTime(), 1000)));
+    return window;
 }
 
 bool ProgramUnderTest::WaitForWindowGone(const QString& title, int timeoutMs) const {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired()) {
-        if (WindowsTitled(title).isEmpty()) {
-            Sync(int(qMax<qint64>(deadline.remainingTime(), 1000)));
-            return true;
-        }
-        QTest::qWait(50);  // between searches
-    }
-    return false;
+    const QDeadlineTimer deadline(timeoutMs);
+    if (!QTest::qWaitFor([&] { return WindowsTitled(title).isEmpty(); }, timeoutMs)) return false;
+    Sync(int(qMax<qint64>(deadline.remainingTime(), 1000)));
+    return true;
 }
 
 QRect ProgramUnderTest::ClientGeometry(unsigned long window) const {

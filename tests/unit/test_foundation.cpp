@@ -214,9 +214,7 @@ void FoundationTest::sharedListsReleaseTheirTexts() {
     previewBoards.Append({1, 2});
     styleFonts.Append(Text::FromUtf8("宋体"));
     styleLabels.Append(Text());
-    const int before = SharedListsReleaseCount();
     ReleaseSharedLists();
-    QCOMPARE(SharedListsReleaseCount(), before + 1);
     QCOMPARE(previewBoards.Count(), 0);
     QCOMPARE(styleFonts.Count(), 0);
     QCOMPARE(styleLabels.Count(), 0);

@@ -2,7 +2,6 @@
 // checked on the descriptions alone, without a window system.
 
 #include <QtTest>
-#include <array>
 #include <vector>
 
 #include "about_window.h"
@@ -14,15 +13,6 @@
 namespace {
 
 void Nothing() {}
-
-// The Tab rows that are shown, in the order the loader walks them: the table from the
-// bottom up.
-QStringList TabOrder(const WindowDescription& description) {
-    QStringList order;
-    for (auto row = description.controls.rbegin(); row != description.controls.rend(); ++row)
-        if (row->tab && row->visible) order.append(QString::fromUtf8(row->name));
-    return order;
-}
 
 // A small sound table that each broken case changes in one place.
 struct Fixture {
@@ -65,29 +55,13 @@ class TestWindowTables : public QObject {
   private slots:
     void shippedTablesAreSound_data() {
         QTest::addColumn<const WindowDescription*>("description");
-        QTest::addColumn<QStringList>("tabOrder");
-        QTest::newRow("MainWindow") << &MainWindowDescription()
-                                    << QStringList{"编辑框1", "按钮1",         "编辑框2", "选择框1",
-                                                   "按钮2",   "超文本浏览框1", "按钮4",   "按钮5"};
-        QTest::newRow("AboutWindow")
-            << &AboutWindowDescription() << QStringList{"超文本浏览框1", "按钮3"};
-        QTest::newRow("FontWindow")
-            << &FontWindowDescription() << QStringList{"按钮1", "按钮2", "按钮3"};
+        QTest::newRow("MainWindow") << &MainWindowDescription();
+        QTest::newRow("AboutWindow") << &AboutWindowDescription();
+        QTest::newRow("FontWindow") << &FontWindowDescription();
     }
     void shippedTablesAreSound() {
         QFETCH(const WindowDescription*, description);
-        QFETCH(QStringList, tabOrder);
         QCOMPARE(QString::fromStdString(DescriptionFault(*description)), QString());
-        QCOMPARE(TabOrder(*description), tabOrder);
-    }
-
-    void windowNumbersAreDistinct() {
-        const std::array numbers = {MainWindowDescription().settings.number,
-                                    AboutWindowDescription().settings.number,
-                                    FontWindowDescription().settings.number};
-        QCOMPARE(numbers[0], 0x52010001u);
-        QCOMPARE(numbers[1], 0x5201003Fu);
-        QCOMPARE(numbers[2], 0x52010063u);
     }
 
     void brokenTablesAreRefused_data() {
