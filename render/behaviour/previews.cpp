@@ -44,8 +44,12 @@ void FitNameFont(DrawingBoard& board, const Text& name) {
     const NameRoom room{QSize(board.Width(), board.Height()), kNameMargin,
                         board.CurrentFont().pixelSize(), kSmallestNamePixels};
     const bool surelyTooLong = name.Length() > std::size_t(kSurelyTooLongBytes);
-    board.SetFontPixels(FittedPixels(room, surelyTooLong, [&](int pixels) {
-        board.SetFontPixels(pixels);
+    // A name that fits leaves the font as the style set it, made once.
+    auto sizeFont = [&](int pixels) {
+        if (board.CurrentFont().pixelSize() != pixels) board.SetFontPixels(pixels);
+    };
+    sizeFont(FittedPixels(room, surelyTooLong, [&](int pixels) {
+        sizeFont(pixels);
         return QSize(board.TextWidth(name), board.TextHeight(name));
     }));
 }
