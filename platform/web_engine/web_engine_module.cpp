@@ -1,9 +1,11 @@
 // The web engine's side of the strip, built as a module of its own so that the program
 // does not load Qt WebEngine (Chromium, Qt Quick, QML) before its first frame. The strip
 // loads it with QLibrary once the window has been drawn.
+#include <QColor>
 #include <QQuickWindow>
 #include <QString>
 #include <QUrl>
+#include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QWidget>
@@ -17,6 +19,11 @@ extern "C" Q_DECL_EXPORT QWidget* GlyphoraCreateWebView(QWidget* parent, const Q
     auto* view = new QWebEngineView(parent);
     // The page does not take the keyboard focus when it loads; the user brings it there.
     view->settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+    // Until the page has loaded, and where it cannot be loaded (no network), the strip
+    // stays plain white, as it is without the engine, rather than show the engine's own
+    // page of a broken link.
+    view->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    view->page()->setBackgroundColor(Qt::white);
     view->load(QUrl(address));
     return view;
 }

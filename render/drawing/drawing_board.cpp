@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QScreen>
+#include <QtMath>
 #include <algorithm>
 #include <cstring>
 
@@ -33,6 +34,7 @@ DrawingBoard::DrawingBoard(QWidget* parent, int width, int height, Colour backCo
     setFocusPolicy(Qt::NoFocus);
     resize(width, height);
     raster_ = MakeRaster(width, height);
+    shown_ = MakeShown(width, height);
 }
 
 QImage DrawingBoard::MakeRaster(int width, int height) const {
@@ -47,10 +49,24 @@ QImage DrawingBoard::MakeRaster(int width, int height) const {
     return raster;
 }
 
+QImage DrawingBoard::MakeShown(int width, int height) const {
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == 1.0) return {};
+    QImage shown(qCeil(std::max(width, 1) * ratio), qCeil(std::max(height, 1) * ratio),
+                 QImage::Format_RGB32);
+    if (shown.isNull()) return {};  // the screen then shows the raster blown up
+    shown.setDevicePixelRatio(ratio);
+    shown.setDotsPerMeterX(raster_.dotsPerMeterX());
+    shown.setDotsPerMeterY(raster_.dotsPerMeterY());
+    shown.fill(ToQColor(backColour_));
+    return shown;
+}
+
 void DrawingBoard::SetBackColour(Colour colour) {
     if (colour == backColour_) return;
     backColour_ = colour;
     raster_ = MakeRaster(width(), height());
+    shown_ = MakeShown(width(), height());
     update();
 }
 
@@ -66,7 +82,14 @@ void DrawingBoard::SetFontFamily(const Text& family) {
 }
 
 void DrawingBoard::SetFontSize(std::int32_t points) {
-    ChangeFont([&](FontRecord& r) { r.size = std::max(points, 0); });
+    ChangeFont([&](FontRecord& r) {
+        r.size = std::max(points, 0);
+        r.pixels = 0;
+    });
+}
+
+void DrawingBoard::SetFontPixels(std::int32_t pixels) {
+    ChangeFont([&](FontRecord& r) { r.pixels = std::max(pixels, 0); });
 }
 
 void DrawingBoard::SetFontBold(bool bold) {
@@ -75,6 +98,7 @@ void DrawingBoard::SetFontBold(bool bold) {
 
 void DrawingBoard::Clear() {
     raster_.fill(ToQColor(backColour_));
+    if (!shown_.isNull()) shown_.fill(ToQColor(backColour_));
     update();
 }
 
@@ -87,7 +111,16 @@ void DrawingBoard::WriteAt(std::int32_t x, std::int32_t y, const Text& text) {
     if (x >= raster_.width() || y >= raster_.height() || qint64(y) + metrics.height() <= 0) return;
     const PiecedText& pieced = Measure(line);
     if (x < 0 && x + pieced.advance <= 0) return;
-    QPainter painter(&raster_);
+    DrawLine(raster_, x, y, line, pieced);
+    if (!shown_.isNull()) DrawLine(shown_, x, y, line, pieced);
+    update();
+}
+
+void DrawingBoard::DrawLine(QImage& target, std::int32_t x, std::int32_t y, const QString& line,
+                            const PiecedText& pieced) const {
+    // Measured on the raster, so the line stands in the same place on either picture.
+    const QFontMetrics metrics(font_, &raster_);
+    QPainter painter(&target);
     painter.setFont(font_);
     painter.setPen(ToQColor(textColour_));
     // Pieces of a long line that lie beyond the raster are left out; a glyph may reach
@@ -103,8 +136,6 @@ void DrawingBoard::WriteAt(std::int32_t x, std::int32_t y, const Text& text) {
         else
             painter.drawText(origin, line.mid(piece.start, piece.length));
     }
-    painter.end();
-    update();
 }
 
 std::int32_t DrawingBoard::TextWidth(const Text& text) const {
@@ -139,6 +170,11 @@ void DrawingBoard::CopyTo(DrawingBoard& destination, std::int32_t x, std::int32_
         const uchar* from = raster_.constScanLine(int(row - y)) + (left - x) * 4;
         std::memcpy(target.scanLine(int(row)) + left * 4, from, rowBytes);
     }
+    if (!destination.shown_.isNull()) {
+        QPainter painter(&destination.shown_);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPoint(x, y), shown_.isNull() ? raster_ : shown_);
+    }
     destination.update();
 }
 
@@ -150,6 +186,13 @@ void DrawingBoard::SetOuterBounds(const QRect& bounds) {
         for (int row = 0; row < rows; ++row)
             std::memcpy(grown.scanLine(row), raster_.constScanLine(row), std::size_t(columns) * 4);
         raster_ = std::move(grown);
+        QImage shown = MakeShown(bounds.width(), bounds.height());
+        if (!shown.isNull()) {
+            QPainter painter(&shown);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(QPoint(0, 0), shown_.isNull() ? raster_ : shown_);
+        }
+        shown_ = std::move(shown);
     }
     if (bounds != geometry()) setGeometry(bounds);
     update();
@@ -161,5 +204,10 @@ QByteArray DrawingBoard::ExportPicture() const {
 
 void DrawingBoard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(0, 0, raster_);
+    // Until the next drawing, a board moved to a screen of another resolution shows its
+    // raster scaled.
+    if (!shown_.isNull() && shown_.devicePixelRatio() == devicePixelRatioF())
+        painter.drawImage(0, 0, shown_);
+    else
+        painter.drawImage(0, 0, raster_);
 }

@@ -30,6 +30,9 @@ class DrawingBoard : public QWidget {
     void SetFontFamily(const Text& family);
     void SetFontSize(std::int32_t points);
     void SetFontBold(bool bold);
+    // The font's em height in pixels, in place of its size in points until the next
+    // SetFontSize.
+    void SetFontPixels(std::int32_t pixels);
 
     void Clear();
     void WriteAt(std::int32_t x, std::int32_t y, const Text& text);
@@ -46,6 +49,8 @@ class DrawingBoard : public QWidget {
     const QFont& CurrentFont() const { return font_; }
     // A copy of the raster, for checks that compare pixels.
     QImage Snapshot() const { return raster_.copy(); }
+    // What the screen shows: the raster's drawing at the screen's device pixel ratio.
+    QImage ShownPicture() const { return shown_.isNull() ? raster_.copy() : shown_.copy(); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,6 +58,11 @@ class DrawingBoard : public QWidget {
   private:
     void ChangeFont(const std::function<void(FontRecord&)>& change);
     QImage MakeRaster(int width, int height) const;
+    // The picture for a screen whose pixels are finer than the raster's; null where the
+    // screen's are the raster's own.
+    QImage MakeShown(int width, int height) const;
+    void DrawLine(QImage& target, std::int32_t x, std::int32_t y, const QString& line,
+                  const PiecedText& pieced) const;
     // `line` measured in the current font on the raster.
     const PiecedText& Measure(const QString& line) const;
 
@@ -60,7 +70,11 @@ class DrawingBoard : public QWidget {
     Colour textColour_;
     FontRecord record_;
     QFont font_;
+    // The raster, in the board's own pixels: what is copied, saved and exported.
     QImage raster_;
+    // The same drawing made at the screen's resolution by the same operations, so that
+    // a high-resolution screen shows fine strokes rather than the raster blown up.
+    QImage shown_;
     // The last line measured, and the font and resolution it was measured in.
     struct Measured {
         QString line;

@@ -34,10 +34,11 @@ QFont RealiseFont(const FontRecord& record, const QFont& defaultFont, double dot
     if (!record.stored) return defaultFont;
     QFont font(defaultFont);
     font.setFamilies(FamilyWithStandIns(record.family.ToQString()));
-    const int pixels = EmHeightInPixels(record.size, dotsPerInch);
+    const int pixels =
+        record.pixels > 0 ? record.pixels : EmHeightInPixels(record.size, dotsPerInch);
     if (pixels > 0) font.setPixelSize(pixels);
     font.setHintingPreference(pixels >= kUnhintedFromPixels ? QFont::PreferNoHinting
-                                                            : defaultFont.hintingPreference());
+                                                            : kSmallTextHinting);
     font.setWeight(record.bold ? QFont::Bold : QFont::Normal);
     font.setItalic(false);
     font.setUnderline(false);

@@ -12,6 +12,9 @@ struct FontRecord {
     bool stored = false;
     Text family;
     std::int32_t size = 0;  // points; 0 leaves the height to the family's default
+    // An em height in pixels in place of `size` when above 0: a name fitted to its board
+    // takes sizes between whole points.
+    std::int32_t pixels = 0;
     bool bold = false;
 };
 
@@ -26,6 +29,10 @@ FontRecord RecordFromDefaultFont(const QFont& defaultFont, double dotsPerInch);
 
 // From this height on, in pixels, text is drawn unhinted.
 constexpr int kUnhintedFromPixels = 24;
+// Smaller text is hinted lightly, as the desktop's font settings ask by default. It is
+// pinned rather than left to the platform, which stops hinting on a high-resolution
+// screen: the raster, and so a saved picture, would then depend on the screen.
+constexpr QFont::HintingPreference kSmallTextHinting = QFont::PreferVerticalHinting;
 
 // The font that drawing and measuring use for a record. Text of display size is drawn
 // with its outlines as designed: hinting, which fits strokes to the pixel grid, helps

@@ -58,6 +58,10 @@ class NamesTest : public QObject {
     void pastedFortyThousandCharactersAreCentredWhole();
 };
 
+// In the long name the X is drawn at the smallest size and the lone X at the style's: their
+// ink stands off their advances' centres by a few pixels more or less.
+constexpr double kSideBearings = 4;
+
 // The edit boxes have no length limit: 20,000 spaces, an X and 20,000 spaces pasted into
 // both names put the X where a lone X stands, at the centre of every board. Cut at 32,767
 // characters, the name would lack 7,234 spaces on the right and the X would be far off.
@@ -86,7 +90,7 @@ void NamesTest::pastedFortyThousandCharactersAreCentredWhole() {
         if (!ShowsAnX(extents)) return false;
         const QList<double> centres = Centres(extents);
         for (qsizetype i = 0; i < centres.size(); ++i)
-            if (std::abs(centres[i] - alone[i]) > 2) return false;
+            if (std::abs(centres[i] - alone[i]) > kSideBearings) return false;
         return true;
     };
     QTRY_VERIFY2(

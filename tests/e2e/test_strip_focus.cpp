@@ -1,11 +1,13 @@
 // Tab and Shift+Tab through the main window's web strip, in the built program driven from
 // outside: the strip takes its place in the focus order, the page's own elements are
 // walked inside it, and the focus goes on to the buttons after it, whether the page has
-// loaded, failed to load or the window has the plain white strip.
+// loaded, failed to load (the strip then stays white) or the window has the plain white
+// strip.
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -103,10 +105,40 @@ bool StripIsWhite(const ProgramUnderTest& program, const QRect& client) {
     return true;
 }
 
-// The error page is mostly white; it shows once anything in the strip is not.
-bool WaitForErrorPage(const ProgramUnderTest& program, const QRect& client) {
-    return QTest::qWaitFor([&] { return !StripIsWhite(program, client); }, 30000);
+// Whether the About window's strip, below its panels, is all white.
+bool AboutStripIsWhite(const ProgramUnderTest& program, const QRect& client) {
+    const QImage shot = program.Screenshot().copy(client.left() + 12, client.top() + 316, 424, 50);
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if ((shot.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) return false;
+    return true;
 }
+
+// An address where a server takes each connection and closes it without an answer, as a
+// network that is down fails: the engine has tried the page once a connection came.
+class FailingServer {
+  public:
+    FailingServer() {
+        server_.listen(QHostAddress::LocalHost);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                ++connections_;
+                socket->abort();
+                socket->deleteLater();
+            }
+        });
+    }
+    QString Address() const {
+        return QStringLiteral("http://127.0.0.1:%1/").arg(server_.serverPort());
+    }
+    bool WaitForConnections(int count) {
+        return QTest::qWaitFor([&] { return connections_ >= count; }, 30000);
+    }
+
+  private:
+    QTcpServer server_;
+    int connections_ = 0;
+};
 
 const QStringList kBefore = {"编辑框1", "按钮1", "编辑框2", "选择框1", "按钮2"};
 const QStringList kAfter = {"按钮4", "按钮5"};
@@ -120,7 +152,7 @@ class StripFocusTest : public QObject {
     void initTestCase();
     void tabWalksTheLoadedPage_data();
     void tabWalksTheLoadedPage();
-    void tabPassesThroughAFailedPage();
+    void failedPageLeavesTheStripsWhite();
     void tabPassesThroughTheWhiteStrip_data();
     void tabPassesThroughTheWhiteStrip();
 
@@ -181,20 +213,17 @@ void StripFocusTest::tabWalksTheLoadedPage() {
     QVERIFY(program.WaitForExit());
 }
 
-// The engine's own page for an address that does not answer offers its own buttons; Tab
-// walks them and goes on to the buttons after the strip.
-void StripFocusTest::tabPassesThroughAFailedPage() {
+// Where the page cannot be loaded, both strips stay white, as without the engine, and Tab
+// passes through the main window's strip to the buttons after it.
+void StripFocusTest::failedPageLeavesTheStripsWhite() {
 #ifndef GLYPHORA_HAVE_WEBENGINE
     QSKIP("built without the web engine");
 #endif
-    QTcpServer closed;
-    QVERIFY(closed.listen(QHostAddress::LocalHost));
-    const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
-    closed.close();  // nothing answers there now
-    ProgramUnderTest program(kProbe, {"--report-focus", "--web-address", address});
+    FailingServer server;
+    ProgramUnderTest program(kProbe, {"--report-focus", "--web-address", server.Address()});
     QVERIFY(program.Start());
     const QRect client = program.ClientGeometry(program.WaitForWindow("Glyphora  v3.0 官方正式版"));
-    QVERIFY2(WaitForErrorPage(program, client), "the strip stayed white");
+    QVERIFY2(server.WaitForConnections(1), "the main window's strip did not try its page");
     FocusReports focus(program);
     for (const QString& key : {QStringLiteral("Tab"), QStringLiteral("shift+Tab")}) {
         const bool forward = key == "Tab";
@@ -230,6 +259,24 @@ void StripFocusTest::tabPassesThroughAFailedPage() {
             QCOMPARE(focus.WaitFor(control), control);
         }
     }
+    // Seconds after the page failed, when the engine would long have shown its own page.
+    QVERIFY2(StripIsWhite(program, client), "the main window's strip shows something");
+
+    program.Click(client.topLeft() + QPoint(234 + 35, 434 + 14));  // 按钮4 opens About
+    const unsigned long about = program.WaitForWindow("关于本软件");
+    QVERIFY(about != 0);
+    const QRect aboutClient = program.ClientGeometry(about);
+    QVERIFY2(server.WaitForConnections(2), "the About window's strip did not try its page");
+    // Watched over the seconds the engine takes to show its own page.
+    for (int look = 0; look < 12; ++look) {
+        QVERIFY2(AboutStripIsWhite(program, aboutClient),
+                 "the About window's strip shows something");
+        QVERIFY(program.Sync());
+        QTest::qWait(250);  // between looks
+    }
+    QVERIFY2(StripIsWhite(program, client), "the main window's strip shows something");
+    program.Key("Escape");
+    QVERIFY(program.WaitForWindowGone("关于本软件"));
     program.Key("Escape");
     QVERIFY(program.WaitForExit());
 }

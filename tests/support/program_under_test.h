@@ -45,6 +45,7 @@ class ProgramUnderTest {
 
     bool WaitForExit(int timeoutMs = 15000);
     int ExitCode() const { return process_.exitCode(); }
+    qint64 ProcessId() const { return process_.processId(); }
     QByteArray StandardOutput() { return process_.readAllStandardOutput(); }
     QByteArray StandardError() { return process_.readAllStandardError(); }
     QString Home() const { return homeOverride_.isEmpty() ? home_.path() : homeOverride_; }
