@@ -18,6 +18,7 @@
 #include "shared_lists.h"
 #include "stand_in_fonts.h"
 #include "toolkit_translations.h"
+#include "web_engine_loader.h"
 
 namespace {
 

@@ -7,10 +7,6 @@
 #include <QTemporaryDir>
 #include <cfenv>
 
-#if defined(Q_OS_UNIX)
-#include <unistd.h>
-#endif
-
 void SetCurrentFolderToProgramFolder() {
     const QString folder = QCoreApplication::applicationDirPath();
     if (!folder.isEmpty()) QDir::setCurrent(folder);
@@ -42,25 +38,4 @@ void SetDefaultFloatingPointMode() {
     _controlfp_s(&ignored, _MCW_EM, _MCW_EM);
 #endif
     std::feclearexcept(FE_ALL_EXCEPT);
-}
-
-#ifdef GLYPHORA_HAVE_WEBENGINE
-namespace {
-
-bool RunningAsSuperuser() {
-#if defined(Q_OS_UNIX)
-    return geteuid() == 0;
-#else
-    return false;
-#endif
-}
-
-}  // namespace
-#endif
-
-void PrepareWebEngine() {
-#ifdef GLYPHORA_HAVE_WEBENGINE
-    // Chromium refuses to start as root with its sandbox.
-    if (RunningAsSuperuser()) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-#endif
 }

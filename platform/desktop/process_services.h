@@ -15,8 +15,3 @@ void KeepNoSettingsBetweenRuns();
 
 // Rounding to nearest with every floating-point exception masked.
 void SetDefaultFloatingPointMode();
-
-// Settings the embedded web engine needs before the application object exists: no
-// sandbox when running as the superuser. The page is drawn in software (see the web
-// engine module), so no GPU is needed.
-void PrepareWebEngine();

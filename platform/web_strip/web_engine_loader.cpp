@@ -4,6 +4,10 @@
 #include <QDir>
 #include <QLibrary>
 
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
+
 namespace {
 
 using CreateView = QWidget* (*)(QWidget*, const QString&);
@@ -33,4 +37,13 @@ CreateView LoadModule() {
 QWidget* CreateWebEngineView(QWidget* parent, const QString& address) {
     static const CreateView create = LoadModule();
     return create != nullptr ? create(parent, address) : nullptr;
+}
+
+void PrepareWebEngine() {
+#ifdef GLYPHORA_HAVE_WEBENGINE
+    // Chromium refuses to start as root with its sandbox.
+#if defined(Q_OS_UNIX)
+    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+#endif
+#endif
 }
