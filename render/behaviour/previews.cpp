@@ -5,6 +5,7 @@
 #include "drawing_board.h"
 #include "main_window_refs.h"
 #include "shared_lists.h"
+#include "shown_name.h"
 #include "style_table.h"
 
 namespace {
@@ -76,6 +77,7 @@ void RenderPreviews() {
         const std::int32_t x = CentredOffset(board->Width(), board->TextWidth(name));
         const std::int32_t y = CentredOffset(board->Height(), board->TextHeight(name));
         board->WriteAt(x, y, name);
+        RecordShownName(*board, name);
         DescribeBoard(*board, styleLabels.At(i), name);
     }
 }
