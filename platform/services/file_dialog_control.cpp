@@ -24,8 +24,16 @@ QString ExtensionOf(const FileType& type) {
     return extension;
 }
 
-// The type list as the dialog shows it; empty when the settings give none.
-QStringList ApplyFileTypes(QFileDialog& dialog, const FileDialogSettings& settings) {
+// The entry of `types` that the dialog names `shown`: with its patterns hidden, the dialog
+// names the chosen type by its description alone. -1 for none.
+qsizetype TypeShown(const QList<FileType>& types, const QString& shown) {
+    for (qsizetype i = 0; i < types.size(); ++i)
+        if (types[i].description == shown || NameFilterFor(types[i]) == shown) return i;
+    return -1;
+}
+
+// Shows the types of the settings in the dialog and returns them; none when there are none.
+QList<FileType> ApplyFileTypes(QFileDialog& dialog, const FileDialogSettings& settings) {
     const QList<FileType> types = ParseFileFilter(Text::FromQString(Setting(settings.filter)));
     if (types.isEmpty()) return {};
     QStringList filters;
@@ -37,15 +45,14 @@ QStringList ApplyFileTypes(QFileDialog& dialog, const FileDialogSettings& settin
     // With several types, a name typed without an extension gets the chosen type's (the
     // dialog itself swaps a typed extension for the new type's).
     if (types.size() > 1) {
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                         [&dialog, types, filters](const QString& chosen) {
-                             const qsizetype index = filters.indexOf(chosen);
-                             if (index < 0) return;
-                             const QString extension = ExtensionOf(types[index]);
-                             if (!extension.isEmpty()) dialog.setDefaultSuffix(extension);
-                         });
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, types] {
+            const qsizetype index = TypeShown(types, dialog.selectedNameFilter());
+            if (index < 0) return;
+            const QString extension = ExtensionOf(types[index]);
+            if (!extension.isEmpty()) dialog.setDefaultSuffix(extension);
+        });
     }
-    return filters;
+    return types;
 }
 
 }  // namespace
@@ -73,7 +80,7 @@ bool FileDialogControl::Open() {
     // so the question is about the file that will be written.
     const QString extension = Setting(settings_.defaultExtension);
     if (!extension.isEmpty()) dialog.setDefaultSuffix(extension);
-    const QStringList filters = ApplyFileTypes(dialog, settings_);
+    const QList<FileType> types = ApplyFileTypes(dialog, settings_);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !settings_.promptOverwrite);
     // The kept path is handed over whole, however long: the name goes to the name field
     // and its folder is where the dialog opens.
@@ -83,6 +90,6 @@ bool FileDialogControl::Open() {
     const QStringList chosen = dialog.selectedFiles();
     if (!confirmed || chosen.isEmpty() || chosen.first().isEmpty()) return false;
     fileName_ = Text::FromQString(QDir::toNativeSeparators(chosen.first()));
-    chosenType_ = std::max<qsizetype>(filters.indexOf(dialog.selectedNameFilter()), 0);
+    chosenType_ = std::max<qsizetype>(TypeShown(types, dialog.selectedNameFilter()), 0);
     return true;
 }
