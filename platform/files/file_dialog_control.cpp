@@ -15,15 +15,44 @@ QString Setting(const char* utf8) {
     return utf8 != nullptr ? QString::fromUtf8(utf8) : QString();
 }
 
-void ApplyFileTypes(QFileDialog& dialog, const FileDialogSettings& settings) {
+// The extension of a type's first pattern, "png" for "*.png;*.PNG"; empty for "*.*".
+QString ExtensionOf(const FileType& type) {
+    const QString first = type.pattern.section(';', 0, 0).trimmed();
+    if (!first.startsWith(QLatin1String("*."))) return {};
+    const QString extension = first.mid(2);
+    if (extension.contains('*') || extension.contains('?')) return {};
+    return extension;
+}
+
+// The entry of `types` that the dialog names `shown`: with its patterns hidden, the dialog
+// names the chosen type by its description alone. -1 for none.
+qsizetype TypeShown(const QList<FileType>& types, const QString& shown) {
+    for (qsizetype i = 0; i < types.size(); ++i)
+        if (types[i].description == shown || NameFilterFor(types[i]) == shown) return i;
+    return -1;
+}
+
+// Shows the types of the settings in the dialog and returns them; none when there are none.
+QList<FileType> ApplyFileTypes(QFileDialog& dialog, const FileDialogSettings& settings) {
     const QList<FileType> types = ParseFileFilter(Text::FromQString(Setting(settings.filter)));
-    if (types.isEmpty()) return;
+    if (types.isEmpty()) return {};
     QStringList filters;
     for (const FileType& type : types)
         filters.append(NameFilterFor(type));
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters[InitialFileType(settings.initialFilter, filters.size())]);
+    // With several types, a name typed without an extension gets the chosen type's (the
+    // dialog itself swaps a typed extension for the new type's).
+    if (types.size() > 1) {
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, types] {
+            const qsizetype index = TypeShown(types, dialog.selectedNameFilter());
+            if (index < 0) return;
+            const QString extension = ExtensionOf(types[index]);
+            if (!extension.isEmpty()) dialog.setDefaultSuffix(extension);
+        });
+    }
+    return types;
 }
 
 }  // namespace
@@ -47,11 +76,11 @@ bool FileDialogControl::Open() {
     // the kept path below.
     const QString folder = Setting(settings_.initialFolder);
     dialog.setDirectory(!folder.isEmpty() ? folder : DefaultSaveFolder());
-    ApplyFileTypes(dialog, settings_);
     // The dialog adds the extension to a typed name before it asks about an existing file,
     // so the question is about the file that will be written.
     const QString extension = Setting(settings_.defaultExtension);
     if (!extension.isEmpty()) dialog.setDefaultSuffix(extension);
+    const QList<FileType> types = ApplyFileTypes(dialog, settings_);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !settings_.promptOverwrite);
     // The kept path is handed over whole, however long: the name goes to the name field
     // and its folder is where the dialog opens.
@@ -61,5 +90,6 @@ bool FileDialogControl::Open() {
     const QStringList chosen = dialog.selectedFiles();
     if (!confirmed || chosen.isEmpty() || chosen.first().isEmpty()) return false;
     fileName_ = Text::FromQString(QDir::toNativeSeparators(chosen.first()));
+    chosenType_ = std::max<qsizetype>(TypeShown(types, dialog.selectedNameFilter()), 0);
     return true;
 }

@@ -31,6 +31,8 @@ class FileDialogControl : public QObject {
 
     // A new copy of the confirmed full path; empty until a dialog has been confirmed.
     Text FileName() const { return fileName_; }
+    // The zero-based entry of the type list chosen when the dialog was last confirmed.
+    qsizetype ChosenType() const { return chosenType_; }
 
     // Shows the save dialog modally over the active window and waits for it: at the kept
     // path, else in the initial folder, else in DefaultSaveFolder(). True when the
@@ -42,4 +44,5 @@ class FileDialogControl : public QObject {
   protected:
     FileDialogSettings settings_;
     Text fileName_;
+    qsizetype chosenType_ = 0;
 };

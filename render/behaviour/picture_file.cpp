@@ -5,13 +5,8 @@
 #include "file_output.h"
 #include "focus_return.h"
 
-namespace {
-
-const QString kBoxTitle = QStringLiteral("保存图片");
-
-}  // namespace
-
-bool SavePictureOrWarn(QWidget* owner, const Text& path, const QByteArray& picture) {
+bool SavePictureOrWarn(QWidget* owner, const Text& path, const QByteArray& picture,
+                       const QString& title) {
     QString reason;
     // An empty picture must not replace the file with 0 bytes.
     if (picture.isEmpty()) {
@@ -20,7 +15,7 @@ bool SavePictureOrWarn(QWidget* owner, const Text& path, const QByteArray& pictu
         return true;
     }
     const FocusReturn focusReturn(owner);
-    QMessageBox::warning(owner, kBoxTitle,
+    QMessageBox::warning(owner, title,
                          QStringLiteral("图片没有保存到\n%1\n\n%2").arg(path.ToQString(), reason));
     return false;
 }

@@ -6,6 +6,7 @@
 #include "main_window_refs.h"
 #include "name_fitting.h"
 #include "shared_lists.h"
+#include "shown_name.h"
 #include "style_table.h"
 
 namespace {
@@ -98,6 +99,7 @@ void RenderPreviews() {
         const std::int32_t x = CentredOffset(board->Width(), board->TextWidth(name));
         const std::int32_t y = CentredOffset(board->Height(), board->TextHeight(name));
         board->WriteAt(x, y, name);
+        RecordShownName(*board, name);
         DescribeBoard(*board, styleLabels.At(i), name);
     }
 }

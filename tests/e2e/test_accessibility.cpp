@@ -54,6 +54,7 @@ class AccessibilityTest : public QObject {
   private slots:
     void initTestCase();
     void boardsAreNamedAndDescribedBeforeAndAfterAPreview();
+    void boardMenuOpensFromTheReaderAndCopiesTheSignature();
 
   private:
     std::unique_ptr<AccessibilityBus> bus_;
@@ -84,6 +85,32 @@ void AccessibilityTest::boardsAreNamedAndDescribedBeforeAndAfterAPreview() {
     QCOMPARE(Pictures(bus_->Objects()), Expected("苏墨", "Dadaz"));
     program.Click(client + kPreviewButton);
     QTRY_COMPARE_WITH_TIMEOUT(Pictures(bus_->Objects()), Expected("王小明 𠀀", "Wang"), 20000);
+
+    program.Key("Escape");
+    QVERIFY(program.WaitForExit());
+    QCOMPARE(program.ExitCode(), 0);
+}
+
+// Needs xclip, to read the clipboard from another process.
+void AccessibilityTest::boardMenuOpensFromTheReaderAndCopiesTheSignature() {
+    ProgramUnderTest program(kProgram);
+    program.SetEnvironment("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    QVERIFY(program.Start());
+    program.WaitForWindow(kMainTitle);
+    QTRY_COMPARE_WITH_TIMEOUT(Pictures(bus_->Objects()), Expected("苏墨", "Dadaz"), 20000);
+
+    QVERIFY(bus_->DoAction("草书签", "menu"));
+    // The menu is up once the program has handled the request: its first item copies.
+    QVERIFY(program.Sync());
+    program.Key("Down Return");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [] {
+            QProcess xclip;
+            xclip.start("xclip", {"-selection", "clipboard", "-t", "TARGETS", "-o"});
+            xclip.waitForFinished(10000);
+            return xclip.readAllStandardOutput().contains("image/png");
+        }(),
+        15000);
 
     program.Key("Escape");
     QVERIFY(program.WaitForExit());

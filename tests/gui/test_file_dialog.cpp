@@ -82,6 +82,7 @@ class FileDialogTest : public QObject {
     void firstOpenStartsWhereTheUserKeepsPictures();
     void mainWindowTakesNoInputWhileTheDialogIsOpen();
     void otherSettings();
+    void typePickedInTheListGivesABareNameItsExtension();
 
   private:
     QTemporaryDir config_;
@@ -380,6 +381,49 @@ void FileDialogTest::otherSettings() {
     open.kind = FileDialogKind::Open;
     QVERIFY(!FileDialogControl(window_, open).Open());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+// With several types, the extension a bare name gets follows the type the user picks; a
+// typed extension stays.
+void FileDialogTest::typePickedInTheListGivesABareNameItsExtension() {
+    const QByteArray folder = dir_->path().toUtf8();
+    const FileDialogSettings settings = {
+        .kind = FileDialogKind::Save,
+        .filter = "PNG 图片(*.png)|*.png|SVG 图片(*.svg)|*.svg",
+        .initialFolder = folder.constData(),
+        .defaultExtension = "png",
+        .promptOverwrite = true,
+        .pathMustExist = true,
+    };
+    FileDialogControl control(window_, settings);
+    const struct {
+        bool pickSecond;
+        QString typed;
+        QString chosen;
+        qsizetype type;
+    } cases[] = {
+        {false, "签名", "签名.png", 0},
+        {true, "签名", "签名.svg", 1},
+        {true, "签名.png", "签名.png", 1},
+    };
+    for (const auto& step : cases) {
+        ModalScript script;
+        script.OnFileDialog([&](QFileDialog* dialog) {
+            dialog->selectFile(QString());
+            if (step.pickSecond) {
+                // As a user picks from the list with the keyboard.
+                auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+                QVERIFY(types != nullptr);
+                QTest::keyClick(types, Qt::Key_Down);
+                QCOMPARE(types->currentIndex(), 1);
+            }
+            TypeNameAndConfirm(dialog, step.typed);
+        });
+        QVERIFY(control.Open());
+        QVERIFY2(script.Finished(), qPrintable(script.Failure()));
+        QCOMPARE(control.FileName().ToQString(), dir_->filePath(step.chosen));
+        QCOMPARE(control.ChosenType(), step.type);
+    }
 }
 
 QTEST_MAIN(FileDialogTest)

@@ -130,6 +130,44 @@ QList<AccessibilityBus::Node> AccessibilityBus::Objects(int timeoutMs) {
     return QTest::qWaitFor(walked, timeoutMs) ? nodes : QList<Node>{};
 }
 
+QPair<QString, QString> AccessibilityBus::Find(QDBusConnection& bus, const QString& service,
+                                               const QString& path, const QString& name,
+                                               int depth) {
+    if (Property(bus, service, path, "Name") == name) return {service, path};
+    if (depth >= kMaxDepth) return {};
+    for (const auto& [childService, childPath] :
+         References(Call(bus, service, path, kAccessible, "GetChildren"))) {
+        const auto found = Find(bus, childService, childPath, name, depth + 1);
+        if (!found.first.isEmpty()) return found;
+    }
+    return {};
+}
+
+bool AccessibilityBus::DoAction(const QString& name, const QString& action) {
+    QDBusConnection bus = Accessibility();
+    if (!bus.isConnected()) return false;
+    const QString kAction = QStringLiteral("org.a11y.atspi.Action");
+    for (const auto& [service, path] :
+         References(Call(bus, "org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root",
+                         kAccessible, "GetChildren"))) {
+        const auto [foundService, foundPath] = Find(bus, service, path, name, 0);
+        if (foundService.isEmpty()) continue;
+        for (int i = 0;; ++i) {
+            const QDBusMessage actionName =
+                Call(bus, foundService, foundPath, kAction, "GetName", {i});
+            if (actionName.type() != QDBusMessage::ReplyMessage || actionName.arguments().isEmpty())
+                return false;
+            const QString named = actionName.arguments().first().toString();
+            if (named.isEmpty()) return false;
+            if (!named.contains(action, Qt::CaseInsensitive)) continue;
+            const QDBusMessage done = Call(bus, foundService, foundPath, kAction, "DoAction", {i});
+            return done.type() == QDBusMessage::ReplyMessage && !done.arguments().isEmpty() &&
+                   done.arguments().first().toBool();
+        }
+    }
+    return false;
+}
+
 QDebug operator<<(QDebug debug, const AccessibilityBus::Node& node) {
     QDebugStateSaver saver(debug);
     debug.nospace() << node.role << " " << node.name << " (" << node.description.left(40)

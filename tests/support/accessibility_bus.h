@@ -29,8 +29,15 @@ class AccessibilityBus {
     // one application with children has registered.
     QList<Node> Objects(int timeoutMs = 20000);
 
+    // Runs the action of the first object named `name` whose action's name contains
+    // `action` (in any case), as a screen reader does; false when there is none.
+    bool DoAction(const QString& name, const QString& action);
+
   private:
     QDBusConnection Accessibility();
+    // The (service, path) of the first object named `name` below the given one, or empty.
+    QPair<QString, QString> Find(QDBusConnection& bus, const QString& service, const QString& path,
+                                 const QString& name, int depth);
     void Walk(QDBusConnection& bus, const QString& service, const QString& path, int depth,
               QList<Node>& into);
 

@@ -34,6 +34,10 @@ SmallDisk::~SmallDisk() {
     if (mounted_) Run("umount", {folder_}, nullptr);
 }
 
+bool SmallDisk::MakeReadOnly() {
+    return mounted_ && Run("mount", {"-o", "remount,ro", folder_}, nullptr) == 0;
+}
+
 int RunUnprivileged(const QString& program, const QStringList& arguments, QString* output) {
     const QString id = QString::number(kUnprivilegedId);
     return Run("setpriv",

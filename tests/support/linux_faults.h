@@ -17,6 +17,8 @@ class SmallDisk {
     SmallDisk& operator=(const SmallDisk&) = delete;
 
     bool Mounted() const { return mounted_; }
+    // Mounts the disk again read-only: a read-only folder, even for the superuser.
+    bool MakeReadOnly();
     QString WhyNot() const { return whyNot_; }
 
   private:

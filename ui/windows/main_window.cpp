@@ -8,6 +8,7 @@
 #include "file_dialog_control.h"
 #include "main_window_refs.h"
 #include "previews.h"
+#include "signature_menu.h"
 
 namespace {
 
@@ -25,6 +26,12 @@ const FileDialogSettings kSaveDialog = {
     .promptOverwrite = true,
     .pathMustExist = true,
 };
+
+// The boards get their menus once the previews are drawn.
+void MainWindowCreated() {
+    OnMainWindowCreated();
+    AddSignatureMenus();
+}
 
 constexpr ControlLook kPreviewBoard = {.backColour = 0xFFFFFF};
 constexpr ControlLook kCompositionBoard = {.backColour = kFaceColour};
@@ -74,7 +81,7 @@ const WindowDescription kMainWindow = {
             .minimiseButton = true,
             .taskBarEntry = true,
             .escCloses = true,
-            .created = OnMainWindowCreated,
+            .created = MainWindowCreated,
         },
     .controls = kControls,
     .bindings = kBindings,

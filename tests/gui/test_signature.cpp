@@ -1,0 +1,224 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+#include "drawing_board.h"
+#include "main_window_fixture.h"
+#include "shown_name.h"
+#include "signature_picture.h"
+#include "signature_shape.h"
+
+namespace {
+
+const QString kBoards[] = {"画板1", "画板2", "画板3", "画板4", "画板5", "画板6"};
+// Where the labels are drawn, left out of the comparisons of shape.
+const QRect kLabel(0, 0, 48, 23);
+
+// The bounding box of the pixels with any alpha.
+QRect AlphaBox(const QImage& picture) {
+    QRect box;
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+struct MenuItem {
+    QString text;
+    bool enabled = false;
+    bool operator==(const MenuItem&) const = default;
+};
+
+QList<MenuItem> Items(bool enabled) {
+    return {{"复制签名", enabled}, {"另存签名…", enabled}};
+}
+
+}  // namespace
+
+// The signature of a preview board, and the board's menu, in a real main window.
+class SignatureTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+    void signatureIsTheBoardsNameInBlackAtFourTimesItsSize_data();
+    void signatureIsTheBoardsNameInBlackAtFourTimesItsSize();
+    void signatureFollowsThePreviewNotTheEditBox();
+    void namesWithoutAPictureGiveNone_data();
+    void namesWithoutAPictureGiveNone();
+    void svgHoldsOutlinesOfThePicturesSize();
+    void showMenuActionOpensTheMenuWithoutFocus();
+    void boardWithoutANameOffersNothing();
+
+  private:
+    DrawingBoard* Board(int index) const {
+        return window_->findChild<DrawingBoard*>(kBoards[index - 1]);
+    }
+    void Preview(const QString& chinese, const QString& latin, bool inverted) {
+        window_->findChild<QLineEdit*>("编辑框1")->setText(chinese);
+        window_->findChild<QLineEdit*>("编辑框2")->setText(latin);
+        window_->findChild<QCheckBox*>("选择框1")->setChecked(inverted);
+        QTest::mouseClick(window_->findChild<QPushButton*>("按钮1"), Qt::LeftButton);
+    }
+    // Opens the board's menu as a screen reader does and reads its items from inside the
+    // menu's own event loop, then closes it. Empty when no menu showed.
+    QList<MenuItem> MenuOpenedByReader(DrawingBoard* board) {
+        QList<MenuItem> items;
+        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(board);
+        if (picture == nullptr || picture->actionInterface() == nullptr) return items;
+        bool done = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr || !menu->isVisible()) return;
+            for (const QAction* action : menu->actions())
+                items.append({action->text(), action->isEnabled()});
+            menu->close();
+            done = true;
+        });
+        poll.start();
+        picture->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        if (!QTest::qWaitFor([&] { return done; })) return {};
+        return items;
+    }
+
+    LoadedWindow* window_ = nullptr;
+};
+
+void SignatureTest::init() {
+    window_ = LoadMainWindow();
+    QVERIFY(window_ != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
+}
+
+void SignatureTest::cleanup() {
+    UnloadMainWindow();
+}
+
+void SignatureTest::signatureIsTheBoardsNameInBlackAtFourTimesItsSize_data() {
+    QTest::addColumn<QString>("chinese");
+    QTest::addColumn<QString>("latin");
+    QTest::addColumn<bool>("inverted");
+    QTest::newRow("start names, white on black") << "苏墨"
+                                                 << "Dadaz" << true;
+    QTest::newRow("black on white") << "苏墨"
+                                    << "Dadaz" << false;
+    // 䶮 comes from a fallback face on every Chinese board, ễ from another script face on
+    // the last board.
+    QTest::newRow("fallback faces") << "苏䶮"
+                                    << "Nguyễn" << true;
+}
+
+void SignatureTest::signatureIsTheBoardsNameInBlackAtFourTimesItsSize() {
+    QFETCH(QString, chinese);
+    QFETCH(QString, latin);
+    QFETCH(bool, inverted);
+    Preview(chinese, latin, inverted);
+    for (int i = 1; i <= 6; ++i) {
+        DrawingBoard* board = Board(i);
+        const QString name = i <= 4 ? chinese : latin;
+        QCOMPARE(ShownName(*board), name);
+        const QImage signature = SignatureImage(name, board->CurrentFont());
+        QVERIFY(!signature.isNull());
+        QVERIFY(signature.hasAlphaChannel());
+        // Black ink, whatever the board's colours; the corners are clear.
+        const QImage plain = signature.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                QCOMPARE(plain.pixel(x, y) & 0xFFFFFF, 0u);
+        QCOMPARE(qAlpha(plain.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(plain.pixel(plain.width() - 1, plain.height() - 1)), 0);
+        QVERIFY(TransparentShare(signature) > 0.4);
+        // Cut to the ink with a margin of a few pixels on every side.
+        const QRect ink = AlphaBox(signature);
+        for (int gap : {ink.left(), ink.top(), signature.width() - 1 - ink.right(),
+                        signature.height() - 1 - ink.bottom()})
+            QVERIFY2(gap >= 2 && gap <= 24, qPrintable(QString::number(gap)));
+        // The board's shape at four times its size.
+        const QImage shot = board->Snapshot();
+        const QRgb background = shot.pixel(179, 99);
+        const InkGrid boardInk = BoardInk(shot, background, kLabel);
+        const double mismatch =
+            ShapeMismatch(ScaledAlphaInk(signature, kSignatureScale), boardInk, kLabel);
+        QVERIFY2(mismatch < 0.1, qPrintable(QString("board %1: mismatch %2").arg(i).arg(mismatch)));
+        // The comparison tells another name apart.
+        const QImage other = SignatureImage(name.left(1), board->CurrentFont());
+        QVERIFY(ShapeMismatch(ScaledAlphaInk(other, kSignatureScale), boardInk, kLabel) > 0.3);
+        qInfo("board %d, %s: %d x %d pixels, mismatch %.3f", i, qPrintable(name), signature.width(),
+              signature.height(), mismatch);
+    }
+}
+
+void SignatureTest::signatureFollowsThePreviewNotTheEditBox() {
+    window_->findChild<QLineEdit*>("编辑框1")->setText("王");
+    QCOMPARE(ShownName(*Board(1)), QString("苏墨"));
+    Preview("王", "Dadaz", true);
+    QCOMPARE(ShownName(*Board(1)), QString("王"));
+}
+
+void SignatureTest::namesWithoutAPictureGiveNone_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("spaces") << "   ";
+    // Far wider than any picture is made for, refused before it is laid out.
+    QTest::newRow("forty thousand characters") << QString(40000, QChar(u'墨'));
+}
+
+void SignatureTest::namesWithoutAPictureGiveNone() {
+    QFETCH(QString, name);
+    const QFont font = Board(1)->CurrentFont();
+    QVERIFY(SignatureImage(name, font).isNull());
+    QVERIFY(SignaturePng(SignatureImage(name, font)).isEmpty());
+    QVERIFY(SignatureSvg(name, font).isEmpty());
+}
+
+void SignatureTest::svgHoldsOutlinesOfThePicturesSize() {
+    Preview("苏䶮", "Dadaz", true);
+    for (int i : {1, 5}) {
+        const QString name = ShownName(*Board(i));
+        const QFont font = Board(i)->CurrentFont();
+        const QImage picture = SignatureImage(name, font);
+        const QByteArray svg = SignatureSvg(name, font);
+        QVERIFY(!svg.contains("<text"));
+        QVERIFY(svg.contains("<path"));
+        QVERIFY2(svg.contains(QString("viewBox=\"0 0 %1 %2\"")
+                                  .arg(picture.width())
+                                  .arg(picture.height())
+                                  .toUtf8()),
+                 svg.left(600).constData());
+    }
+}
+
+void SignatureTest::showMenuActionOpensTheMenuWithoutFocus() {
+    for (int i = 1; i <= 6; ++i) {
+        DrawingBoard* board = Board(i);
+        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(board);
+        QVERIFY(picture->actionInterface() != nullptr);
+        QVERIFY(picture->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::showMenuAction()));
+        QCOMPARE(MenuOpenedByReader(board), Items(true));
+        QCOMPARE(board->focusPolicy(), Qt::NoFocus);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    }
+    // The hidden composition board has no menu to offer.
+    auto* composite = window_->findChild<DrawingBoard*>("保存图片");
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(composite);
+    QVERIFY(!picture->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::showMenuAction()));
+}
+
+void SignatureTest::boardWithoutANameOffersNothing() {
+    Preview("", "Dadaz", true);
+    QCOMPARE(MenuOpenedByReader(Board(1)), Items(false));
+    QCOMPARE(MenuOpenedByReader(Board(5)), Items(true));
+}
+
+QTEST_MAIN(SignatureTest)
+#include "test_signature.moc"
