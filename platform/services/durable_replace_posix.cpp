@@ -74,8 +74,12 @@ ReplaceOutcome WriteAndReplace(const QString& temporary, const QString& target,
     const int descriptor =
         ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor < 0) return Failed(Step::Create, errno);
-    // The umask applies to a new file only, not to one that takes an old file's place.
-    if (existingMode >= 0) ::fchmod(descriptor, mode_t(existingMode));
+    // The umask applies to a new file only, not to one that takes an old file's place;
+    // mostly the two agree, and the new file's inode is left as it is.
+    struct stat created {};
+    if (existingMode >= 0 && ::fstat(descriptor, &created) == 0 &&
+        int(created.st_mode & 07777) != existingMode)
+        ::fchmod(descriptor, mode_t(existingMode));
 
     bool written = true;
     for (const QByteArray& part : parts)

@@ -58,6 +58,8 @@ class FileOutputTest : public QObject {
     void nameNear255Bytes_data();
     void nameNear255Bytes();
     void symbolicLinkIsFollowed();
+    void permissionsOfTheReplacedFileStay_data();
+    void permissionsOfTheReplacedFileStay();
     void unwritableFolderOrFile_data();
     void unwritableFolderOrFile();
     void fullDisk_data();
@@ -232,6 +234,30 @@ void FileOutputTest::symbolicLinkIsFollowed() {
     QCOMPARE(ReadAll(dir_->filePath("made.bmp")), QByteArray("made"));
     QCOMPARE(Entries(dir_->path()),
              (QStringList{"dangling.bmp", "link.bmp", "made.bmp", "real.bmp"}));
+}
+
+void FileOutputTest::permissionsOfTheReplacedFileStay_data() {
+    QTest::addColumn<int>("permissions");
+    QTest::newRow("private") << int(QFile::ReadOwner | QFile::WriteOwner);
+    QTest::newRow("readable by all")
+        << int(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    QTest::newRow("writable by the group")
+        << int(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+}
+
+void FileOutputTest::permissionsOfTheReplacedFileStay() {
+    QFETCH(int, permissions);
+    const QString path = dir_->filePath("picture.bmp");
+    WriteFile(path, "old");
+    const auto kept = QFile::Permissions(permissions);
+    QVERIFY(QFile::setPermissions(path, kept));
+    QVERIFY(WriteBytesToFile(PathText(path), QByteArray("new")));
+    QCOMPARE(ReadAll(path), QByteArray("new"));
+    // Qt adds the user's permissions to the owner's; compare the owner's and the others'.
+    const auto mask = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                      QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                      QFile::ExeOther;
+    QCOMPARE(QFile::permissions(path) & mask, kept);
 }
 
 void FileOutputTest::unwritableFolderOrFile_data() {
