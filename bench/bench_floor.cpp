@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -39,11 +40,13 @@ void BM_CopyAndWriteFloor(benchmark::State& state) {
 BENCHMARK(BM_CopyAndWriteFloor)->Unit(benchmark::kMicrosecond);
 
 // The floor of a save that keeps the old file until the new one is whole on the disk: the
-// same bytes written to a temporary file beside the target, synced and renamed over it.
+// same bytes written to a temporary file beside the target, synced and renamed over it,
+// then the folder synced so that the new name is on the disk too.
 void BM_DurableAtomicSaveFloor(benchmark::State& state) {
     const std::vector<char> source(54 + 3 * 360 * 300, '\x5a');
     std::vector<char> buffer(source.size());
     QTemporaryDir folder;
+    const QByteArray folderName = QFile::encodeName(folder.path());
     const QByteArray target = QFile::encodeName(folder.filePath("floor.bmp"));
     const QByteArray temporary = target + ".new";
     QFile(QString::fromLocal8Bit(target)).open(QIODevice::WriteOnly);  // a file to replace
@@ -60,6 +63,13 @@ void BM_DurableAtomicSaveFloor(benchmark::State& state) {
         file.close();
         if (std::rename(temporary.constData(), target.constData()) != 0) {
             state.SkipWithError("rename failed");
+            break;
+        }
+        const int descriptor = ::open(folderName.constData(), O_RDONLY | O_DIRECTORY);
+        const bool folderSynced = descriptor >= 0 && ::fsync(descriptor) == 0;
+        if (descriptor >= 0) ::close(descriptor);
+        if (!folderSynced) {
+            state.SkipWithError("the folder's sync failed");
             break;
         }
         benchmark::ClobberMemory();

@@ -1,65 +1,59 @@
 #include "file_output.h"
 
+#include <QDateTime>
+#include <QDirIterator>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <cerrno>
+
+#include "durable_replace.h"
+#include "save_failure_reason.h"
+#include "temporary_name.h"
 
 namespace {
 
-// The longest file name, in bytes, of the usual file systems (ext4, XFS, btrfs, tmpfs).
-constexpr qsizetype kLongestFileName = 255;
-// What QSaveFile appends to the target's name for the file it renames over an existing
-// target: ".XXXXXX".
-constexpr qsizetype kTemporarySuffixLength = 7;
+// When this process began, near enough: a temporary file last written before it was left
+// by an earlier run.
+const QDateTime kProcessStart = QDateTime::currentDateTimeUtc();
 
-// The file QSaveFile replaces: symbolic links followed, as QSaveFile follows them.
+// How often a new random temporary name is tried when the last one was taken.
+constexpr int kNamingAttempts = 16;
+
+// The file to replace: symbolic links followed, so the link stays and its file changes.
 QString FinalTarget(const QString& path) {
     QFileInfo info(path);
     for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
         info.setFile(info.symLinkTarget());
-    return info.filePath();
+    return info.absoluteFilePath();
 }
 
-bool SaysNothing(const QString& reason) {
-    return reason.isEmpty() || reason == QFile().errorString();
+QString RandomPart() {
+    static const QString kAlphabet =
+        QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    QString part;
+    for (qsizetype i = 0; i < kTemporaryRandomLength; ++i)
+        part += kAlphabet[QRandomGenerator::global()->bounded(int(kAlphabet.size()))];
+    return part;
 }
 
-// Replacing a file goes through a temporary name longer than the target's; for a name
-// that is only just short enough that rename fails, and Qt has no word for why.
-bool TooLongToReplace(const QSaveFile& file) {
-    const QString name = QFileInfo(FinalTarget(file.fileName())).fileName();
-    const qsizetype length = QFile::encodeName(name).size();
-    return length <= kLongestFileName && length + kTemporarySuffixLength > kLongestFileName;
-}
-
-QString ReasonFor(const QSaveFile& file) {
-    if (!SaysNothing(file.errorString())) return file.errorString();
-    if (TooLongToReplace(file))
-        return QStringLiteral(
-                   "文件名太长：替换已有的文件时要先写一个名字比它长 %1 个字节的"
-                   "临时文件，这超出了文件系统允许的 %2 个字节。"
-                   "请换一个短一些的文件名。")
-            .arg(kTemporarySuffixLength)
-            .arg(kLongestFileName);
-    switch (file.error()) {
-        case QFileDevice::OpenError:
-            return QStringLiteral("无法创建文件。");
-        case QFileDevice::RenameError:
-            return QStringLiteral("无法用新文件替换原有的文件。");
-        default:
-            return QStringLiteral("写入文件时出错。");
+// A run killed between writing a temporary file and renaming it leaves the file behind;
+// the next save of the same target removes it. One written since this process began may
+// belong to a save still under way in another run, and is left alone.
+void RemoveStaleTemporaries(const QString& folder, const QString& targetName) {
+    QDirIterator entries(folder, QDir::Files | QDir::Hidden | QDir::System);
+    while (entries.hasNext()) {
+        entries.next();
+        if (!IsTemporaryNameOf(entries.fileName(), targetName)) continue;
+        const QFileInfo info = entries.fileInfo();
+        if (info.isFile() && !info.isSymLink() && info.lastModified() < kProcessStart)
+            QFile::remove(info.filePath());
     }
 }
 
-// A write may stop short without an error (a disk that fills part way); the next
-// attempt then reports why.
-bool WriteAll(QSaveFile& file, const QByteArray& bytes) {
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
-        if (count <= 0) return false;
-        written += count;
-    }
-    return file.error() == QFileDevice::NoError;
+QString ReasonFor(const ReplaceOutcome& outcome) {
+    const QString reason = SaveFailureReason(outcome.systemError, outcome.systemWords);
+    if (outcome.failedAt != ReplaceOutcome::Step::SyncFolder) return reason;
+    return QStringLiteral("新的图片已写入，但无法确认它已经保存到磁盘上：") + reason;
 }
 
 bool Fail(QString* reason, QString why) {
@@ -67,31 +61,22 @@ bool Fail(QString* reason, QString why) {
     return false;
 }
 
-// Drops the temporary file; the target stays as it was.
-bool Abandon(QSaveFile& file, QString* reason) {
-    const QString why = ReasonFor(file);
-    file.cancelWriting();
-    file.commit();
-    return Fail(reason, why);
-}
-
 }  // namespace
 
 bool WriteBytesToFile(const Text& path, const QList<QByteArray>& parts, QString* reason) {
     if (path.IsEmpty()) return Fail(reason, QStringLiteral("没有给出文件路径。"));
-    QSaveFile file(path.ToQString());
-    // Never write into the target itself: a failure would leave it cut short.
-    file.setDirectWriteFallback(false);
-    // Unbuffered: each write reaches the system at once, and so does its error.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Fail(reason, ReasonFor(file));
-    for (const QByteArray& part : parts)
-        if (!WriteAll(file, part)) return Abandon(file, reason);
-    // commit() flushes whatever is still buffered but, on Qt 6.4, ignores a failure of that
-    // flush and renames a cut-short file over the target; so flush and check first.
-    if (!file.flush() || file.error() != QFileDevice::NoError) return Abandon(file, reason);
-    if (!file.commit()) return Fail(reason, ReasonFor(file));
-    return true;
+    const QFileInfo target(FinalTarget(path.ToQString()));
+    const QString folder = target.absolutePath();
+    RemoveStaleTemporaries(folder, target.fileName());
+    ReplaceOutcome outcome;
+    for (int attempt = 0; attempt < kNamingAttempts; ++attempt) {
+        const QString temporary = folder + u'/' + TemporaryNameFor(target.fileName(), RandomPart());
+        outcome = WriteAndReplace(temporary, target.absoluteFilePath(), parts);
+        const bool nameTaken =
+            outcome.failedAt == ReplaceOutcome::Step::Create && outcome.systemError == EEXIST;
+        if (!nameTaken) break;
+    }
+    return outcome.Succeeded() || Fail(reason, ReasonFor(outcome));
 }
 
 bool WriteBytesToFile(const Text& path, const QByteArray& bytes, QString* reason) {

@@ -1,7 +1,9 @@
+#include <unistd.h>
 #include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -76,12 +78,19 @@ class SavingTest : public QObject {
     void runKeepsNothingAndTheNextDialogStartsAfresh();
     void bareNameInTheFirstDialogLandsInPicturesOrHome_data();
     void bareNameInTheFirstDialogLandsInPicturesOrHome();
+    void faultsMadeRealAreExplainedInChinese_data();
+    void faultsMadeRealAreExplainedInChinese();
+    void longestNameIsReplacedAndStaleTemporariesGo();
 
   private:
     // Starts the program and returns where its client area is on the screen.
     QPoint StartProgram(ProgramUnderTest& program);
     void ClickSave(ProgramUnderTest& program, QPoint client);
     void ChooseInDialog(ProgramUnderTest& program, const QString& typed);
+    // Waits for the warning box, checks that it is on the screen and returns its text as a
+    // user copies it (a click on the text, Ctrl+A, Ctrl+C), without the invisible places
+    // where a path may wrap; then closes it.
+    QString ReadWarning(ProgramUnderTest& program);
 
     std::unique_ptr<QTemporaryDir> dir_;
 };
@@ -109,6 +118,31 @@ void SavingTest::ChooseInDialog(ProgramUnderTest& program, const QString& typed)
     program.Key("ctrl+a");
     program.Key("ctrl+v");
     program.Key("Return");
+}
+
+QString SavingTest::ReadWarning(ProgramUnderTest& program) {
+    const unsigned long box = program.WaitForWindow(kFailureTitle);
+    if (box == 0) return QStringLiteral("no warning box");
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect geometry = program.ClientGeometry(box);
+    if (!screen.contains(geometry))
+        return QStringLiteral("the box at (%1, %2) %3 x %4 leaves the screen")
+            .arg(geometry.x())
+            .arg(geometry.y())
+            .arg(geometry.width())
+            .arg(geometry.height());
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QString());
+    // The text spans the box right of its icon; its first line is at the top.
+    program.Click(geometry.topLeft() + QPoint(geometry.width() / 2, 20));
+    program.Key("ctrl+a");
+    program.Key("ctrl+c");
+    if (!QTest::qWaitFor([&] { return clipboard->text().contains("图片没有保存到"); }))
+        return QStringLiteral("the box's text did not reach the clipboard");
+    const QString text = clipboard->text().remove(QChar(0x200B));
+    program.Key("Return");
+    if (!WaitForWindowsTitled(program, kFailureTitle, 0)) return QStringLiteral("the box stayed");
+    return text;
 }
 
 void SavingTest::bareNameGetsTheExtensionAndAnExistingFileWaitsForItsQuestion() {
@@ -285,6 +319,132 @@ void SavingTest::bareNameInTheFirstDialogLandsInPicturesOrHome() {
     QCOMPARE(FilesKeptIn(program.Home()), QStringList{landing});
     // Not in the program's folder, the current folder of the run.
     QVERIFY(!QFileInfo::exists(QFileInfo(kProgram).dir().filePath("签名.bmp")));
+}
+
+void SavingTest::faultsMadeRealAreExplainedInChinese_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("read-only folder") << "read-only"
+                                      << "签名.bmp"
+                                      << "没有权限：不允许在这个文件夹里写入，或这个文件不能改写。";
+    QTest::newRow("full disk") << "full"
+                               << "签名.bmp"
+                               << "磁盘已满，没有空间保存图片。";
+    QTest::newRow("256-byte name") << "none" << QString(84, u'签') + ".bmp"
+                                   << "文件名太长，请换一个短一些的文件名。";
+}
+
+// The faults a user meets, made real, with the program in an English locale: the box
+// speaks Chinese, names the path and stays on the screen, and the old file is whole.
+// The superuser passes permissions by, so then the program runs as an unprivileged user
+// (setpriv); a full disk is a small tmpfs, which needs the superuser.
+void SavingTest::faultsMadeRealAreExplainedInChinese() {
+    QFETCH(QString, fault);
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    const QString folder = dir_->filePath("folder");
+    QVERIFY(QDir().mkdir(folder));
+    std::unique_ptr<SmallDisk> disk;
+    if (fault == "full") {
+        disk = std::make_unique<SmallDisk>(folder, 64 * 1024);
+        if (!disk->Mounted()) QSKIP(qPrintable(disk->WhyNot()));
+    }
+    const QString path = folder + "/" + name;
+    const bool old = fault != "none";
+    WriteFile(old ? path : folder + "/old.bmp", "old");
+    const QStringList before = Entries(folder);
+    const bool unprivileged = fault == "read-only" && RunningAsSuperuser();
+    // The unprivileged user must reach the folder to see it in the dialog.
+    if (unprivileged)
+        QVERIFY(QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                        QFile::ExeOwner | QFile::ReadOther |
+                                                        QFile::ExeOther));
+    if (fault == "read-only")
+        QVERIFY(QFile::setPermissions(
+            folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+
+    const QString id = QString::number(kUnprivilegedId);
+    ProgramUnderTest program(
+        unprivileged ? "setpriv" : kProgram,
+        unprivileged ? QStringList{"--reuid=" + id, "--regid=" + id, "--clear-groups", kProgram}
+                     : QStringList{});
+    if (unprivileged)
+        QVERIFY(::chown(QFile::encodeName(program.Home()).constData(), kUnprivilegedId,
+                        kUnprivilegedId) == 0);
+    program.SetEnvironment("LANG", "C.UTF-8");
+    program.SetEnvironment("LC_ALL", "C.UTF-8");
+    program.SetEnvironment("LANGUAGE", "en");
+    const QPoint client = StartProgram(program);
+    QVERIFY(!client.isNull());
+    ClickSave(program, client);
+    ChooseInDialog(program, path);
+    if (old) {
+        QVERIFY2(WaitForWindowsTitled(program, kDialogTitle, 2), "no question about the old file");
+        program.Key("y");
+    }
+    const QString warning = ReadWarning(program);
+    QVERIFY2(warning.startsWith("图片没有保存到\n"), qPrintable(warning));
+    QVERIFY2(warning.contains(path), qPrintable(warning));
+    QVERIFY2(warning.contains(reason), qPrintable(warning));
+    // Nothing in the locale's English besides the path.
+    const QString besidesThePath = QString(warning).remove(path);
+    QVERIFY2(!besidesThePath.contains(QRegularExpression("[A-Za-z]")), qPrintable(warning));
+    QCOMPARE(Entries(folder), before);
+    QCOMPARE(ReadAll(old ? path : folder + "/old.bmp"), QByteArray("old"));
+
+    program.Key("Escape");
+    QVERIFY(program.WaitForExit());
+    QCOMPARE(program.ExitCode(), 0);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A name of 255 bytes, the longest a file may have, is saved and then saved over. A
+// temporary file that a killed run left for that name goes; one of another name stays.
+void SavingTest::longestNameIsReplacedAndStaleTemporariesGo() {
+    const QString name = QString(83, u'签') + "ab.bmp";
+    QCOMPARE(QFile::encodeName(name).size(), 255);
+    const QString path = dir_->filePath(name);
+    // What a run killed before its rename leaves: the target's name, ".glyphora-" and six
+    // random letters or digits.
+    const QString stale = QStringLiteral("签名.bmp.glyphora-K1lled");
+    const QString otherStale = QStringLiteral("其他.bmp.glyphora-K1lled");
+    WriteFile(dir_->filePath(stale), QByteArray(kPictureSize, 'x'));
+    WriteFile(dir_->filePath(otherStale), QByteArray(kPictureSize, 'x'));
+
+    ProgramUnderTest program(kProgram);
+    const QPoint client = StartProgram(program);
+    QVERIFY(!client.isNull());
+    ClickSave(program, client);
+    ChooseInDialog(program, path);
+    QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 0));
+    QTRY_VERIFY(IsPicture(ReadAll(path)));
+    const QByteArray first = ReadAll(path);
+
+    // Another name's picture over it: the dialog starts at that path and asks about it.
+    program.Click(client + QPoint(80 + 60, 8 + 10));  // 编辑框1
+    program.Key("ctrl+a");
+    program.Type("Li");
+    program.Click(client + QPoint(80 + 48, 35 + 12));  // 按钮1 "预览"
+    ClickSave(program, client);
+    program.Key("Return");
+    QVERIFY2(WaitForWindowsTitled(program, kDialogTitle, 2), "no question about the existing file");
+    program.Key("y");
+    QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 0));
+    QCOMPARE(VisibleWindowsTitled(kFailureTitle), 0);
+    QTRY_VERIFY(IsPicture(ReadAll(path)) && ReadAll(path) != first);
+    QCOMPARE(Entries(dir_->path()), (QStringList{otherStale, stale, name}));
+
+    // Saving 签名.bmp removes the temporary file left for it.
+    ClickSave(program, client);
+    ChooseInDialog(program, dir_->filePath("签名.bmp"));
+    QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 0));
+    QTRY_VERIFY(IsPicture(ReadAll(dir_->filePath("签名.bmp"))));
+    QCOMPARE(Entries(dir_->path()), (QStringList{otherStale, "签名.bmp", name}));
+
+    program.Key("Escape");
+    QVERIFY(program.WaitForExit());
+    QCOMPARE(program.ExitCode(), 0);
 }
 
 QTEST_MAIN(SavingTest)

@@ -18,6 +18,7 @@
 #include "main_window_refs.h"
 #include "modal_script.h"
 #include "picture_file.h"
+#include "save_failure_reason.h"
 #include "shared_lists.h"
 #include "web_strip.h"
 
@@ -37,6 +38,17 @@ QImage ExpectedComposite() {
                 expected.setPixel(180 * (i % 2) + x, 100 * (i / 2) + y, board.pixel(x, y));
     }
     return expected;
+}
+
+// The box's title and text as a user reads them: without the invisible places where a
+// long path may wrap.
+QString Shown(const QMessageBox* box) {
+    return box->windowTitle() + "\n" + QString(box->text()).remove(QChar(0x200B));
+}
+
+// Whether the whole box, frame and all, is on its screen.
+bool OnTheScreen(const QWidget* box) {
+    return box->screen()->availableGeometry().contains(box->frameGeometry());
 }
 
 QImage Decoded(const QByteArray& file) {
@@ -68,6 +80,8 @@ class CompositePictureTest : public QObject {
     void failedSaveWarnsAndKeepsTheOldFile_data();
     void failedSaveWarnsAndKeepsTheOldFile();
     void emptyPictureIsAFailedSave();
+    void longPathWrapsInsideTheScreen_data();
+    void longPathWrapsInsideTheScreen();
 
   private:
     // Clicks "保存图片" and confirms `path` in the dialog; a warning box, if one comes, is
@@ -107,7 +121,8 @@ void CompositePictureTest::Save(const QString& path, QString* warning) {
         });
     if (warning != nullptr)
         script.OnMessageBox([&](QMessageBox* box) {
-            *warning = box->windowTitle() + "\n" + box->text();
+            *warning = Shown(box);
+            QVERIFY2(OnTheScreen(box), qPrintable(*warning));
             QCOMPARE(box->parentWidget(), window_);
             QCOMPARE(box->icon(), QMessageBox::Warning);
             box->button(QMessageBox::Ok)->click();
@@ -183,35 +198,37 @@ void CompositePictureTest::cancelWritesNothing() {
 
 void CompositePictureTest::failedSaveWarnsAndKeepsTheOldFile_data() {
     QTest::addColumn<bool>("fullDisk");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("name too long to replace") << false << "文件名太长";
-    QTest::newRow("full disk") << true << QString::fromLocal8Bit(std::strerror(ENOSPC));
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("error");
+    QTest::newRow("name of 256 bytes") << false << QString(84, u'签') + ".bmp" << ENAMETOOLONG;
+    QTest::newRow("full disk") << true << "签名.bmp" << ENOSPC;
 }
 
 void CompositePictureTest::failedSaveWarnsAndKeepsTheOldFile() {
     QFETCH(bool, fullDisk);
-    QFETCH(QString, reason);
+    QFETCH(QString, name);
+    QFETCH(int, error);
     QString folder = dir_->path();
     std::unique_ptr<SmallDisk> disk;
-    QString name = "签名.bmp";
     if (fullDisk) {
         folder = dir_->filePath("disk");
         QVERIFY(QDir().mkdir(folder));
         disk = std::make_unique<SmallDisk>(folder, 64 * 1024);
         if (!disk->Mounted()) QSKIP(qPrintable(disk->WhyNot()));
-    } else {
-        name = QString(82, u'签') + "a.bmp";  // 251 bytes
     }
     const QString path = folder + "/" + name;
-    WriteFile(path, "old");
+    // A name too long to be saved cannot be there before either.
+    const bool old = error != ENAMETOOLONG;
+    if (old) WriteFile(path, "old");
+    const QStringList before = Entries(folder);
 
     QString warning;
     Save(path, &warning);
     QVERIFY2(warning.startsWith("保存图片\n"), qPrintable(warning));
     QVERIFY2(warning.contains(path), qPrintable(warning));
-    QVERIFY2(warning.contains(reason), qPrintable(warning));
-    QCOMPARE(ReadAll(path), QByteArray("old"));
-    QCOMPARE(Entries(folder), QStringList{name});
+    QVERIFY2(warning.endsWith(SaveFailureReason(error)), qPrintable(warning));
+    if (old) QCOMPARE(ReadAll(path), QByteArray("old"));
+    QCOMPARE(Entries(folder), before);
     QTRY_COMPARE(QApplication::focusWidget(), window_->findChild<QWidget*>("按钮2"));
 
     // The program goes on: the next save works.
@@ -225,7 +242,7 @@ void CompositePictureTest::emptyPictureIsAFailedSave() {
     QString warning;
     ModalScript script;
     script.OnMessageBox([&](QMessageBox* box) {
-        warning = box->windowTitle() + "\n" + box->text();
+        warning = Shown(box);
         box->button(QMessageBox::Ok)->click();
     });
     QVERIFY(!SavePictureOrWarn(window_, Text::FromQString(path), QByteArray()));
@@ -233,6 +250,49 @@ void CompositePictureTest::emptyPictureIsAFailedSave() {
     QVERIFY2(warning.startsWith("保存图片\n"), qPrintable(warning));
     QVERIFY2(warning.contains(path), qPrintable(warning));
     QCOMPARE(ReadAll(path), QByteArray("old"));
+}
+
+void CompositePictureTest::longPathWrapsInsideTheScreen_data() {
+    QTest::addColumn<int>("folders");  // of 80 characters each, none of them made
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("whole");  // whether the whole path is shown on 1024 x 768
+    QTest::newRow("256-byte name") << 0 << QString(85, u'签') + "a" << true;
+    QTest::newRow("latin name without spaces") << 0 << QString(256, u'w') << true;
+    QTest::newRow("deep folders") << 4 << QStringLiteral("签名.bmp") << true;
+    // Near the longest path the system takes, 4,096 bytes.
+    QTest::newRow("longest path") << 16 << QString(85, u'签') + "a" << false;
+    QTest::newRow("longest latin path") << 48 << QString(256, u'w') << false;
+}
+
+// The path wraps in a box that stays on the screen; where even that is too tall, its
+// middle gives way, and its start and the file's name stay.
+void CompositePictureTest::longPathWrapsInsideTheScreen() {
+    QFETCH(int, folders);
+    QFETCH(QString, name);
+    QFETCH(bool, whole);
+    QString path = dir_->path();
+    for (int i = 0; i < folders; ++i)
+        path += "/" + QString(80, QChar(i % 2 == 0 ? u'签' : u'M'));
+    path += "/" + name;
+    QString warning;
+    bool onTheScreen = false;
+    ModalScript script;
+    script.OnMessageBox([&](QMessageBox* box) {
+        warning = Shown(box);
+        onTheScreen = OnTheScreen(box);
+        box->button(QMessageBox::Ok)->click();
+    });
+    QVERIFY(!SavePictureOrWarn(window_, Text::FromQString(path), QByteArray("BM"), "签名"));
+    QVERIFY2(script.Finished(), qPrintable(script.Failure()));
+    QVERIFY2(warning.startsWith("签名\n"), qPrintable(warning));
+    QVERIFY2(onTheScreen, qPrintable(warning));
+    // On a small screen (such as 1024 x 768 at twice the scale) even shorter paths give way.
+    if (window_->devicePixelRatio() == 1) {
+        QCOMPARE(warning.contains(path), whole);
+        QCOMPARE(warning.contains("…"), !whole);
+    }
+    QVERIFY2(warning.contains(path.left(20)), qPrintable(warning));
+    QVERIFY2(warning.contains(path.right(20) + "\n"), qPrintable(warning));
 }
 
 QTEST_MAIN(CompositePictureTest)

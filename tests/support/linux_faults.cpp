@@ -2,11 +2,14 @@
 
 #include <unistd.h>
 #include <QProcess>
+#include <QStandardPaths>
 
 namespace {
 
-int Run(const QString& program, const QStringList& arguments, QString* output) {
+int Run(const QString& program, const QStringList& arguments, QString* output,
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     if (!process.waitForStarted(10000) || !process.waitForFinished(30000)) return -1;
     if (process.exitStatus() != QProcess::NormalExit) return -1;
@@ -43,4 +46,11 @@ int RunUnprivileged(const QString& program, const QStringList& arguments, QStrin
     return Run("setpriv",
                QStringList{"--reuid=" + id, "--regid=" + id, "--clear-groups", program} + arguments,
                output);
+}
+
+int RunUnderStrace(const QStringList& options, const QString& program, const QStringList& arguments,
+                   QString* output, const QProcessEnvironment& environment) {
+    const QString strace = QStandardPaths::findExecutable("strace");
+    if (strace.isEmpty()) return -1;
+    return Run(strace, options + QStringList{"--", program} + arguments, output, environment);
 }

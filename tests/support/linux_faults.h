@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -36,3 +37,11 @@ bool RunningAsSuperuser();
 // code, or -1 when it could not be started. Its standard output goes to `output`.
 int RunUnprivileged(const QString& program, const QStringList& arguments,
                     QString* output = nullptr);
+
+// Runs `program` with `arguments` under strace with `options` (a trace to a file, failures
+// injected into system calls) in `environment`; returns its exit code, or -1 when strace
+// is missing or could not run it. Its standard output goes to `output`.
+int RunUnderStrace(
+    const QStringList& options, const QString& program, const QStringList& arguments,
+    QString* output = nullptr,
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -11,6 +12,8 @@
 
 #include "file_output.h"
 #include "linux_faults.h"
+#include "save_failure_reason.h"
+#include "temporary_name.h"
 
 #ifndef FILE_OUTPUT_PROBE
 #error "FILE_OUTPUT_PROBE must name the probe program"
@@ -55,10 +58,21 @@ class FileOutputTest : public QObject {
     void nameNear255Bytes_data();
     void nameNear255Bytes();
     void symbolicLinkIsFollowed();
+    void permissionsOfTheReplacedFileStay_data();
+    void permissionsOfTheReplacedFileStay();
     void unwritableFolderOrFile_data();
     void unwritableFolderOrFile();
     void fullDisk_data();
     void fullDisk();
+    void reasonsAreChineseWhateverTheLocale_data();
+    void reasonsAreChineseWhateverTheLocale();
+    void otherReasonsGiveTheNumberAndTheSystemsWords();
+    void temporaryNamesFitAndSayWhose_data();
+    void temporaryNamesFitAndSayWhose();
+    void staleTemporaryOfTheTargetIsRemoved_data();
+    void staleTemporaryOfTheTargetIsRemoved();
+    void folderIsSyncedAfterTheRename();
+    void failedFolderSyncIsReported();
 
   private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -140,13 +154,15 @@ void FileOutputTest::emptyPathTouchesNothing() {
 
 void FileOutputTest::failureLeavesTheTargetAsItWas_data() {
     QTest::addColumn<QString>("target");  // relative to the test's folder
-    QTest::newRow("a folder at the path") << "folder";
-    QTest::newRow("a folder that does not exist") << "missing/picture.bmp";
-    QTest::newRow("a file where a folder should be") << "file/picture.bmp";
+    QTest::addColumn<int>("error");
+    QTest::newRow("a folder at the path") << "folder" << EISDIR;
+    QTest::newRow("a folder that does not exist") << "missing/picture.bmp" << ENOENT;
+    QTest::newRow("a file where a folder should be") << "file/picture.bmp" << ENOTDIR;
 }
 
 void FileOutputTest::failureLeavesTheTargetAsItWas() {
     QFETCH(QString, target);
+    QFETCH(int, error);
     QVERIFY(QDir(dir_->path()).mkdir("folder"));
     WriteFile(dir_->filePath("folder/inside"), "kept");
     WriteFile(dir_->filePath("file"), "kept");
@@ -154,7 +170,7 @@ void FileOutputTest::failureLeavesTheTargetAsItWas() {
 
     QString reason;
     QVERIFY(!WriteBytesToFile(PathText(dir_->filePath(target)), QByteArray("BM"), &reason));
-    QVERIFY2(SaysSomething(reason), qPrintable(reason));
+    QCOMPARE(reason, SaveFailureReason(error));
     QCOMPARE(Entries(dir_->path()), before);
     QCOMPARE(Entries(dir_->filePath("folder")), QStringList{"inside"});
     QCOMPARE(ReadAll(dir_->filePath("folder/inside")), QByteArray("kept"));
@@ -165,10 +181,12 @@ void FileOutputTest::nameNear255Bytes_data() {
     QTest::addColumn<int>("length");
     QTest::addColumn<bool>("existing");
     QTest::addColumn<bool>("written");
-    // Replacing a file needs a temporary name 7 bytes longer than the target's.
-    QTest::newRow("248 bytes, replaced") << 248 << true << true;
-    QTest::newRow("249 bytes, replaced") << 249 << true << false;
-    QTest::newRow("255 bytes, replaced") << 255 << true << false;
+    // Beyond 239 bytes the usual temporary name would pass the 255-byte limit.
+    QTest::newRow("239 bytes, replaced") << 239 << true << true;
+    QTest::newRow("240 bytes, replaced") << 240 << true << true;
+    QTest::newRow("254 bytes, replaced") << 254 << true << true;
+    QTest::newRow("255 bytes, new") << 255 << false << true;
+    QTest::newRow("255 bytes, replaced") << 255 << true << true;
     QTest::newRow("256 bytes, new") << 256 << false << false;
 }
 
@@ -189,12 +207,15 @@ void FileOutputTest::nameNear255Bytes() {
     if (written) {
         QCOMPARE(ReadAll(path), QByteArray("new"));
         QCOMPARE(Entries(dir_->path()), QStringList{name});
+        // And again over the new file, with other bytes.
+        QVERIFY2(WriteBytesToFile(PathText(path), QByteArray("newer"), &reason),
+                 qPrintable(reason));
+        QCOMPARE(ReadAll(path), QByteArray("newer"));
+        QCOMPARE(Entries(dir_->path()), QStringList{name});
         return;
     }
-    QVERIFY2(SaysSomething(reason), qPrintable(reason));
-    if (existing) QVERIFY2(reason.contains("文件名太长"), qPrintable(reason));
+    QCOMPARE(reason, SaveFailureReason(ENAMETOOLONG));
     QCOMPARE(Entries(dir_->path()), before);
-    if (existing) QCOMPARE(ReadAll(path), QByteArray("old"));
 }
 
 void FileOutputTest::symbolicLinkIsFollowed() {
@@ -213,6 +234,30 @@ void FileOutputTest::symbolicLinkIsFollowed() {
     QCOMPARE(ReadAll(dir_->filePath("made.bmp")), QByteArray("made"));
     QCOMPARE(Entries(dir_->path()),
              (QStringList{"dangling.bmp", "link.bmp", "made.bmp", "real.bmp"}));
+}
+
+void FileOutputTest::permissionsOfTheReplacedFileStay_data() {
+    QTest::addColumn<int>("permissions");
+    QTest::newRow("private") << int(QFile::ReadOwner | QFile::WriteOwner);
+    QTest::newRow("readable by all")
+        << int(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    QTest::newRow("writable by the group")
+        << int(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+}
+
+void FileOutputTest::permissionsOfTheReplacedFileStay() {
+    QFETCH(int, permissions);
+    const QString path = dir_->filePath("picture.bmp");
+    WriteFile(path, "old");
+    const auto kept = QFile::Permissions(permissions);
+    QVERIFY(QFile::setPermissions(path, kept));
+    QVERIFY(WriteBytesToFile(PathText(path), QByteArray("new")));
+    QCOMPARE(ReadAll(path), QByteArray("new"));
+    // Qt adds the user's permissions to the owner's; compare the owner's and the others'.
+    const auto mask = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                      QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                      QFile::ExeOther;
+    QCOMPARE(QFile::permissions(path) & mask, kept);
 }
 
 void FileOutputTest::unwritableFolderOrFile_data() {
@@ -255,7 +300,7 @@ void FileOutputTest::unwritableFolderOrFile() {
     } else {
         QVERIFY(!WriteBytesToFile(PathText(path), QByteArray("new"), &reason));
     }
-    QVERIFY2(SaysSomething(reason), qPrintable(reason));
+    QCOMPARE(reason, SaveFailureReason(EACCES));
     QCOMPARE(Entries(folder), before);
     if (before.contains(QFileInfo(path).fileName())) QCOMPARE(ReadAll(path), QByteArray("old"));
     QFile::setPermissions(dir_->filePath("locked"), readOnlyFolder | QFile::WriteOwner);
@@ -298,11 +343,235 @@ void FileOutputTest::fullDisk() {
                   : QList<QByteArray>{picture.left(kPictureSize - tail), picture.right(tail)},
         &reason);
     QVERIFY(!written);
-    QCOMPARE(reason, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    QCOMPARE(reason, SaveFailureReason(ENOSPC));
     QCOMPARE(Entries(folder), QStringList{"picture.bmp"});
     QCOMPARE(ReadAll(path), old);
     // The space of the abandoned temporary file is given back.
     QCOMPARE(QStorageInfo(folder).bytesAvailable(), available);
+}
+
+void FileOutputTest::reasonsAreChineseWhateverTheLocale_data() {
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("no permission") << EACCES << "没有权限";
+    QTest::newRow("operation not permitted") << EPERM << "没有权限";
+    QTest::newRow("read-only file system") << EROFS << "只读";
+    QTest::newRow("disk full") << ENOSPC << "磁盘已满";
+#ifdef EDQUOT
+    QTest::newRow("quota") << EDQUOT << "磁盘配额";
+#endif
+    QTest::newRow("file size limit") << EFBIG << "允许的大小";
+    QTest::newRow("name too long") << ENAMETOOLONG << "文件名太长";
+    QTest::newRow("folder missing") << ENOENT << "文件夹不存在";
+    QTest::newRow("not a folder") << ENOTDIR << "不是文件夹";
+    QTest::newRow("a folder at the path") << EISDIR << "是一个文件夹";
+    QTest::newRow("file busy") << EBUSY << "占用";
+#ifdef ETXTBSY
+    QTest::newRow("program file busy") << ETXTBSY << "占用";
+#endif
+    QTest::newRow("input or output") << EIO << "读写磁盘时出错";
+}
+
+// The system's own words, in whatever language the locale gives, stay out of a reason
+// that has Chinese text.
+void FileOutputTest::reasonsAreChineseWhateverTheLocale() {
+    QFETCH(int, error);
+    QFETCH(QString, says);
+    const QString reason = SaveFailureReason(error, QStringLiteral("Permission denied"));
+    QVERIFY2(reason.contains(says), qPrintable(reason));
+    QCOMPARE(reason, SaveFailureReason(error));
+    for (const QChar c : reason)
+        QVERIFY2(c.unicode() >= 0x80, qPrintable(reason));
+}
+
+void FileOutputTest::otherReasonsGiveTheNumberAndTheSystemsWords() {
+    QCOMPARE(SaveFailureReason(EMLINK, "Too many links"),
+             QStringLiteral("系统错误（编号 %1）：Too many links。").arg(EMLINK));
+    QCOMPARE(SaveFailureReason(EMLINK), QStringLiteral("系统错误（编号 %1）。").arg(EMLINK));
+    QCOMPARE(SaveFailureReason(0, "Unknown error"),
+             QStringLiteral("写入文件时出错：Unknown error。"));
+    QCOMPARE(SaveFailureReason(0), QStringLiteral("写入文件时出错。"));
+}
+
+void FileOutputTest::temporaryNamesFitAndSayWhose_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("whole");  // whether the target's whole name leads the temporary's
+    QTest::newRow("short") << QStringLiteral("签名.bmp") << true;
+    QTest::newRow("239 bytes") << QString(79, u'签') + "ab" << true;
+    QTest::newRow("240 bytes") << QString(80, u'签') << false;
+    QTest::newRow("255 bytes") << QString(85, u'签') << false;
+    // Four-byte characters (two UTF-16 units each), and letters with combining marks.
+    QTest::newRow("255 bytes of emoji") << QString("✍").repeated(85) << false;
+    QTest::newRow("254 bytes of 𠀀 and a") << QString("𠀀").repeated(63) + "ab" << false;
+    QTest::newRow("letters with marks") << QString("e\u0301").repeated(85) << false;
+}
+
+void FileOutputTest::temporaryNamesFitAndSayWhose() {
+    QFETCH(QString, target);
+    QFETCH(bool, whole);
+    const QString temporary = TemporaryNameFor(target, "Ab3x9Q");
+    const QByteArray stored = QFile::encodeName(temporary);
+    QVERIFY2(stored.size() <= kLongestFileName, stored.constData());
+    QCOMPARE(QString::fromUtf8(stored), temporary);  // no character split
+    QVERIFY(temporary.endsWith(".glyphora-Ab3x9Q"));
+    if (whole)
+        QCOMPARE(temporary, target + ".glyphora-Ab3x9Q");
+    else
+        QVERIFY(temporary.startsWith(target.left(20)) && temporary.contains('~'));
+    if (!whole && target.endsWith(QChar(0x0301))) QVERIFY(temporary.contains(QString("e\u0301~")));
+
+    QVERIFY(IsTemporaryNameOf(temporary, target));
+    QVERIFY(IsTemporaryNameOf(TemporaryNameFor(target, "000000"), target));
+    QVERIFY(!IsTemporaryNameOf(target, target));
+    QVERIFY(!IsTemporaryNameOf(temporary.chopped(1), target));
+    QVERIFY(!IsTemporaryNameOf(temporary + "x", target));
+    QVERIFY(!IsTemporaryNameOf(temporary.chopped(1) + "-", target));
+    // Another target, even one cut to the same start, has temporaries of its own.
+    const QString other = target.chopped(1) + "z";
+    QVERIFY(!IsTemporaryNameOf(TemporaryNameFor(other, "Ab3x9Q"), target));
+    QVERIFY(!IsTemporaryNameOf(temporary, other));
+}
+
+void FileOutputTest::staleTemporaryOfTheTargetIsRemoved_data() {
+    QTest::addColumn<QString>("target");
+    QTest::newRow("short name") << QStringLiteral("签名.bmp");
+    QTest::newRow("255-byte name") << QString(85, u'签');
+}
+
+// A run killed before its rename leaves its temporary file; the next save of the same
+// target removes it, and only it.
+void FileOutputTest::staleTemporaryOfTheTargetIsRemoved() {
+    QFETCH(QString, target);
+    const QString other = target.chopped(1) + "z";
+    const QString stale = TemporaryNameFor(target, "stale1");
+    const QString fresh = TemporaryNameFor(target, "fresh1");  // another run's save under way
+    const QString otherStale = TemporaryNameFor(other, "stale2");
+    const QString lookAlike = TemporaryNameFor(target, "stale");  // not one of ours
+    const QString aside = QStringLiteral("另一个.bmp");
+    const QDateTime past = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    for (const QString& name : {target, stale, fresh, otherStale, lookAlike, aside}) {
+        WriteFile(dir_->filePath(name), Pattern(kPictureSize, 3));
+        if (name == fresh) continue;
+        QFile file(dir_->filePath(name));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(past, QFileDevice::FileModificationTime));
+    }
+
+    QString reason;
+    QVERIFY2(WriteBytesToFile(PathText(dir_->filePath(target)), QByteArray("new"), &reason),
+             qPrintable(reason));
+    QCOMPARE(ReadAll(dir_->filePath(target)), QByteArray("new"));
+    QStringList left{target, fresh, otherStale, lookAlike, aside};
+    left.sort();
+    QCOMPARE(Entries(dir_->path()), left);
+}
+
+namespace {
+
+// The probe's run under strace, its trace of the file calls in `trace`.
+int TracedWrite(const QString& path, const QString& trace, const QStringList& inject = {},
+                QString* output = nullptr) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The reason is Chinese whatever the locale.
+    environment.insert("LC_ALL", "C");
+    environment.insert("LANG", "C");
+    environment.remove("LANGUAGE");
+    const QStringList options =
+        QStringList{"-f", "-qq",
+                    "-o", trace,
+                    "-e", "trace=open,openat,rename,renameat,renameat2,fsync,fdatasync,close"} +
+        inject;
+    return RunUnderStrace(options, FILE_OUTPUT_PROBE, {path, "new"}, output, environment);
+}
+
+// What the trace shows of a save to `path`: each step's line number, or -1 when missing.
+struct SaveInTrace {
+    int temporaryCreated = -1;
+    int temporarySynced = -1;
+    int renamed = -1;
+    int folderOpened = -1;
+    int folderSynced = -1;
+    QString folderSyncResult;
+};
+
+SaveInTrace ReadTrace(const QString& trace, const QString& path) {
+    QFile file(trace);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    const QString target = QRegularExpression::escape(path);
+    const QString folder = QRegularExpression::escape(QFileInfo(path).absolutePath());
+    const QRegularExpression created(
+        "openat\\(AT_FDCWD, \"" + target +
+        "\\.glyphora-\\w{6}\", [^)]*O_CREAT\\|O_EXCL[^)]*\\)\\s+= (\\d+)");
+    const QRegularExpression renamed("rename(at2?)?\\(.*\"" + target +
+                                     "\\.glyphora-\\w{6}\", .*\"" + target + "\".*\\)\\s+= 0");
+    const QRegularExpression folderOpened("openat\\(AT_FDCWD, \"" + folder +
+                                          "\", O_RDONLY[^)]*O_DIRECTORY\\)\\s+= (\\d+)");
+    SaveInTrace save;
+    QString temporaryFd;
+    QString folderFd;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (const auto m = created.match(line); m.hasMatch()) {
+            save.temporaryCreated = i;
+            temporaryFd = m.captured(1);
+        } else if (!temporaryFd.isEmpty() && save.temporarySynced < 0 &&
+                   line.contains(QRegularExpression("fdatasync\\(" + temporaryFd + "\\)\\s+= 0"))) {
+            save.temporarySynced = i;
+        } else if (renamed.match(line).hasMatch()) {
+            save.renamed = i;
+        } else if (const auto f = folderOpened.match(line); f.hasMatch()) {
+            save.folderOpened = i;
+            folderFd = f.captured(1);
+        } else if (!folderFd.isEmpty() && line.contains(" fsync(" + folderFd + ")")) {
+            save.folderSynced = i;
+            save.folderSyncResult = line.section("= ", 1);
+        }
+    }
+    return save;
+}
+
+}  // namespace
+
+// Linux only (strace): the temporary file is synced before the rename, the folder after.
+void FileOutputTest::folderIsSyncedAfterTheRename() {
+    const QString path = dir_->filePath("picture.bmp");
+    WriteFile(path, "old");
+    const QString trace = dir_->filePath("trace");
+    const int status = TracedWrite(path, trace);
+    if (status == -1) QSKIP("strace cannot run here");
+    QCOMPARE(status, 0);
+    QCOMPARE(ReadAll(path), QByteArray("new"));
+    const SaveInTrace save = ReadTrace(trace, path);
+    QFile::remove(trace);
+    QCOMPARE(Entries(dir_->path()), QStringList{"picture.bmp"});
+
+    QVERIFY(save.temporaryCreated >= 0);
+    QVERIFY(save.temporarySynced > save.temporaryCreated);
+    QVERIFY(save.renamed > save.temporarySynced);
+    QVERIFY(save.folderOpened > save.renamed);
+    QVERIFY(save.folderSynced > save.folderOpened);
+    QCOMPARE(save.folderSyncResult, QString("0"));
+}
+
+// Linux only (strace injects the failure): the picture is in place, but the user is told
+// that it may not be on the disk.
+void FileOutputTest::failedFolderSyncIsReported() {
+    const QString path = dir_->filePath("picture.bmp");
+    WriteFile(path, "old");
+    const QString trace = dir_->filePath("trace");
+    QString reason;
+    const int status = TracedWrite(path, trace, {"-e", "inject=fsync:error=EIO"}, &reason);
+    if (status == -1) QSKIP("strace cannot run here");
+    const SaveInTrace save = ReadTrace(trace, path);
+    QFile::remove(trace);
+    QCOMPARE(status, 1);
+    QCOMPARE(reason, QStringLiteral("新的图片已写入，但无法确认它已经保存到磁盘上：") +
+                         SaveFailureReason(EIO));
+    QVERIFY(save.folderSynced > save.renamed && save.renamed > 0);
+    QVERIFY2(save.folderSyncResult.startsWith("-1 EIO"), qPrintable(save.folderSyncResult));
+    QCOMPARE(ReadAll(path), QByteArray("new"));
+    QCOMPARE(Entries(dir_->path()), QStringList{"picture.bmp"});
 }
 
 QTEST_GUILESS_MAIN(FileOutputTest)

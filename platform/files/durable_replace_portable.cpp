@@ -1,0 +1,32 @@
+// Where the system's file calls are not POSIX, the toolkit's own atomic save does the
+// steps: it writes its own temporary file, syncs it and renames it over the target. It
+// gives no error numbers, and cannot sync the folder.
+#include <QSaveFile>
+
+#include "durable_replace.h"
+
+namespace {
+
+ReplaceOutcome Failed(ReplaceOutcome::Step step, const QSaveFile& file) {
+    return {step, 0, file.errorString()};
+}
+
+}  // namespace
+
+ReplaceOutcome WriteAndReplace(const QString& /*temporary*/, const QString& target,
+                               const QList<QByteArray>& parts) {
+    using Step = ReplaceOutcome::Step;
+    QSaveFile file(target);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Failed(Step::Create, file);
+    for (const QByteArray& part : parts) {
+        if (file.write(part) != part.size()) {
+            const ReplaceOutcome outcome = Failed(Step::Write, file);
+            file.cancelWriting();
+            file.commit();
+            return outcome;
+        }
+    }
+    if (!file.commit()) return Failed(Step::Replace, file);
+    return {};
+}
