@@ -13,7 +13,7 @@ namespace {
 
 const QString kProgram = QStringLiteral(GLYPHORA_PROGRAM);
 const QString kMainTitle = QStringLiteral("Glyphora  v3.0 官方正式版");
-const QString kDialogTitle = QStringLiteral("Save As");
+const QString kDialogTitle = QStringLiteral("另存为");
 constexpr qsizetype kPictureSize = 54 + 3 * 360 * 300;
 // Centres of controls and the top-left corners of the boards, in the main window's
 // client area as its table gives them.

@@ -232,23 +232,13 @@ void StripFocusTest::failedPageLeavesTheStripsWhite() {
             program.Key(key);
             QCOMPARE(focus.WaitFor(control), control);
         }
-        // Inside the page the focus moves in the engine's own process and only the page
-        // shows it, by its focus ring: each key is pressed once the last one has shown,
-        // as a ring that moved or as the focus leaving the strip.
-        const QImage unfocused = StripPicture(program, client);
         program.Key(key);
         QCOMPARE(focus.WaitFor(kStrip), kStrip);
-        QVERIFY2(QTest::qWaitFor([&] { return StripPicture(program, client) != unfocused; }),
-                 "the page showed no focus");
-        for (int inside = 1; focus.Last() == kStrip && inside < 12; ++inside) {
-            const QImage before = StripPicture(program, client);
+        // The blank page shows no focus ring: each further key is pressed once the last
+        // one has had its time to move the focus out of the strip.
+        for (int inside = 1; inside < 12; ++inside) {
+            if (QTest::qWaitFor([&] { return focus.Last() != kStrip; }, 2000)) break;
             program.Key(key);
-            // A move that the page would not show is given the wait's whole time.
-            static_cast<void>(QTest::qWaitFor([&] {
-                if (focus.Last() != kStrip) return true;
-                const QImage now = StripPicture(program, client);
-                return now != before && now != unfocused;
-            }));
         }
         const QStringList rest =
             forward ? QStringList{"按钮4", "按钮5", "编辑框1"}
