@@ -476,6 +476,10 @@ int TracedWrite(const QString& path, const QString& trace, const QStringList& in
     environment.insert("LC_ALL", "C");
     environment.insert("LANG", "C");
     environment.remove("LANGUAGE");
+    // LeakSanitizer cannot run under ptrace; in a sanitizer build it would end the probe.
+    const QString sanitizer = environment.value("ASAN_OPTIONS");
+    environment.insert("ASAN_OPTIONS",
+                       sanitizer + (sanitizer.isEmpty() ? "" : ":") + "detect_leaks=0");
     const QStringList options =
         QStringList{"-f", "-qq",
                     "-o", trace,
