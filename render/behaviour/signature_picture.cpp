@@ -30,6 +30,19 @@ struct Laidout {
     QPointF offset;  // where the layout goes in the picture
 };
 
+// Each glyph of the line with the face that draws it, fallback faces included, and its
+// place in the layout.
+template <typename Visit>
+void ForEachGlyph(const QTextLayout& layout, Visit visit) {
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont face = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            visit(face, glyphs[i], positions[i]);
+    }
+}
+
 int MarginFor(const QFont& font) {
     return std::max(2, QFontInfo(font).pixelSize() / 12);
 }
@@ -47,15 +60,10 @@ Laidout LayOut(const QString& name, const QFont& font) {
     layout->createLine();
     layout->endLayout();
     QRectF ink;
-    for (const QGlyphRun& run : layout->glyphRuns()) {
-        const QRawFont face = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            const QRectF box = face.boundingRect(glyphs[i]).translated(positions[i]);
-            if (!box.isEmpty()) ink = ink.united(box);
-        }
-    }
+    ForEachGlyph(*layout, [&](const QRawFont& face, quint32 glyph, QPointF at) {
+        const QRectF box = face.boundingRect(glyph).translated(at);
+        if (!box.isEmpty()) ink = ink.united(box);
+    });
     if (ink.isEmpty()) return laid;
     const int margin = MarginFor(font);
     const QRect whole = ink.toAlignedRect().adjusted(-margin, -margin, margin, margin);
@@ -73,13 +81,9 @@ Laidout LayOut(const QString& name, const QFont& font) {
 QPainterPath Outlines(const QTextLayout& layout) {
     QPainterPath outlines;
     outlines.setFillRule(Qt::WindingFill);
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        const QRawFont face = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size(); ++i)
-            outlines.addPath(face.pathForGlyph(glyphs[i]).translated(positions[i]));
-    }
+    ForEachGlyph(layout, [&](const QRawFont& face, quint32 glyph, QPointF at) {
+        outlines.addPath(face.pathForGlyph(glyph).translated(at));
+    });
     return outlines;
 }
 
