@@ -81,6 +81,12 @@ bool FileDialogControl::Open() {
     const QString extension = Setting(settings_.defaultExtension);
     if (!extension.isEmpty()) dialog.setDefaultSuffix(extension);
     const QList<FileType> types = ApplyFileTypes(dialog, settings_);
+    if (settings_.extensionNamesType) {
+        QStringList extensions;
+        for (const FileType& type : types)
+            if (!ExtensionOf(type).isEmpty()) extensions.append(ExtensionOf(type).toLower());
+        dialog.SetTypeExtensions(extensions);
+    }
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !settings_.promptOverwrite);
     // The kept path is handed over whole, however long: the name goes to the name field
     // and its folder is where the dialog opens.

@@ -19,6 +19,9 @@ struct FileDialogSettings {
     const char* defaultExtension = "";
     bool promptOverwrite = false;
     bool pathMustExist = false;
+    // With several types: a name whose extension is none of theirs (x.jpg, v1.2) gets the
+    // chosen type's added, so that a file's name never belies its content.
+    bool extensionNamesType = false;
 };
 
 // A file dialog control: nothing of it is drawn. It keeps the confirmed path in

@@ -1,6 +1,7 @@
 #include "save_file_dialog.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace {
@@ -22,7 +23,18 @@ SaveFileDialog::SaveFileDialog(QWidget* owner, bool pathMustExist)
 
 void SaveFileDialog::accept() {
     // The names the dialog would return: typed names completed with the default suffix.
-    const QStringList chosen = selectedFiles();
+    QStringList chosen = selectedFiles();
+    if (!typeExtensions_.isEmpty() && !defaultSuffix().isEmpty() && !chosen.isEmpty()) {
+        const QFileInfo file(chosen.first());
+        auto* nameField = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!file.isDir() && nameField != nullptr &&
+            !typeExtensions_.contains(file.suffix().toLower())) {
+            // The completed name goes in the name field, where the dialog reads it next;
+            // selectFile leaves a field with the focus as it is.
+            nameField->setText(chosen.first() + '.' + defaultSuffix());
+            chosen = selectedFiles();
+        }
+    }
     if (pathMustExist_ && !chosen.isEmpty()) {
         const QFileInfo file(chosen.first());
         const QString folder = file.absolutePath();

@@ -11,8 +11,13 @@ class SaveFileDialog : public QFileDialog {
   public:
     SaveFileDialog(QWidget* owner, bool pathMustExist);
 
+    // Names whose extension is none of these (in lower case) get the default suffix added
+    // to the one they have, before the dialog asks about an existing file.
+    void SetTypeExtensions(const QStringList& extensions) { typeExtensions_ = extensions; }
+
     void accept() override;
 
   private:
     bool pathMustExist_;
+    QStringList typeExtensions_;
 };
