@@ -6,12 +6,14 @@
 #include <QMessageBox>
 #include <QMimeData>
 
+#include "control_properties.h"
 #include "drawing_board.h"
 #include "file_dialog_control.h"
 #include "focus_return.h"
 #include "picture_file.h"
 #include "shown_name.h"
-#include "signature_picture.h"
+#include "signature_drawing.h"
+#include "style_table.h"
 
 namespace {
 
@@ -23,62 +25,77 @@ const QString kFailedSaveTitle = QStringLiteral("保存签名");
 const FileDialogSettings kSignatureDialog = {
     .kind = FileDialogKind::Save,
     .title = "另存签名",
-    .filter = "PNG 图片(*.png)|*.png|SVG 图片(*.svg)|*.svg",
+    .filter = "PNG 图片(*.png)|*.png|SVG 图片(*.svg)|*.svg|PDF 文档(*.pdf)|*.pdf",
     .initialFilter = 0,
     .initialFolder = "",
     .defaultExtension = "png",
     .promptOverwrite = true,
     .pathMustExist = true,
+    .extensionNamesType = true,
 };
-constexpr qsizetype kSvgType = 1;
 
-// One dialog for the six boards, kept by the main window for the run: each dialog opens
+// One dialog for every signature, kept by the main window for the run: each dialog opens
 // where the last one saved.
-FileDialogControl& SignatureDialog(QWidget* window) {
+FileDialogControl& SignatureDialog(QWidget* keeper) {
     static const QString kName = QStringLiteral("signatureSaveDialog");
-    auto* dialog = window->findChild<FileDialogControl*>(kName, Qt::FindDirectChildrenOnly);
+    auto* dialog = keeper->findChild<FileDialogControl*>(kName, Qt::FindDirectChildrenOnly);
     if (dialog == nullptr) {
-        dialog = new FileDialogControl(window, kSignatureDialog);
+        dialog = new FileDialogControl(keeper, kSignatureDialog);
         dialog->setObjectName(kName);
     }
     return *dialog;
 }
 
-bool WantsSvg(const Text& path, qsizetype chosenType) {
+// The dialog has given the name an extension of one of its types.
+QByteArray FileFor(const Text& path, const SignatureDrawing& signature) {
     const QString extension = QFileInfo(path.ToQString()).suffix().toLower();
-    if (extension == QLatin1String("svg")) return true;
-    if (extension == QLatin1String("png")) return false;
-    return chosenType == kSvgType;
+    if (extension == QLatin1String("svg")) return signature.Svg();
+    if (extension == QLatin1String("pdf")) return signature.Pdf();
+    return signature.Png();
+}
+
+SignatureDrawing BoardSignature(const DrawingBoard& board) {
+    return SignatureDrawing(DefaultDesign(StyleOfBoard(board), ShownName(board)));
 }
 
 }  // namespace
 
-void CopySignature(const DrawingBoard& board) {
-    const QImage signature = SignatureImage(ShownName(board), board.CurrentFont());
-    const QByteArray png = SignaturePng(signature);
-    if (png.isEmpty()) {
-        QWidget* owner = board.window();
+void CopySignature(const SignatureDrawing& signature, QWidget* owner) {
+    const QByteArray png = signature.Png();
+    const QImage onWhite = signature.ImageOnWhite();
+    if (png.isEmpty() || onWhite.isNull()) {
         const FocusReturn focusReturn(owner);
         QMessageBox::warning(owner, kCopyTitle, QStringLiteral("签名没有复制。\n\n无法生成图片。"));
         return;
     }
     auto* data = new QMimeData;
-    // The PNG as made here, with its alpha; the toolkit offers the other formats from
-    // the image itself.
+    // The PNG as made here, with its transparency; the toolkit makes the other formats
+    // (BMP, JPEG, the system's bitmap) from the image, which holds the ink on white
+    // where a format would turn a transparent ground black.
     data->setData(QStringLiteral("image/png"), png);
-    data->setImageData(signature);
+    data->setImageData(onWhite);
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void SaveSignature(DrawingBoard& board) {
-    // What the menu was opened on, before the dialog.
-    const QString name = ShownName(board);
-    const QFont font = board.CurrentFont();
-    FileDialogControl& dialog = SignatureDialog(board.window());
-    if (!dialog.Open()) return;
+bool SaveSignature(const SignatureDrawing& signature, QWidget* keeper, QWidget* owner) {
+    FileDialogControl& dialog = SignatureDialog(keeper);
+    if (!dialog.Open()) return false;
     const Text path = dialog.FileName();
-    const QByteArray picture = WantsSvg(path, dialog.ChosenType())
-                                   ? SignatureSvg(name, font)
-                                   : SignaturePng(SignatureImage(name, font));
-    SavePictureOrWarn(board.window(), path, picture, kFailedSaveTitle);
+    return SavePictureOrWarn(owner, path, FileFor(path, signature), kFailedSaveTitle);
+}
+
+std::size_t StyleOfBoard(const DrawingBoard& board) {
+    for (std::size_t row = 0; row < kStyleTable.size(); ++row)
+        if (FindBoard(kStyleTable[row].board) == &board) return row;
+    return 0;
+}
+
+void CopyBoardSignature(const DrawingBoard& board) {
+    CopySignature(BoardSignature(board), board.window());
+}
+
+void SaveBoardSignature(DrawingBoard& board) {
+    // What the menu was opened on, before the dialog.
+    const SignatureDrawing signature = BoardSignature(board);
+    SaveSignature(signature, board.window(), board.window());
 }

@@ -1,17 +1,31 @@
 #pragma once
 
+#include <cstddef>
+
 class DrawingBoard;
+class QWidget;
+class SignatureDrawing;
 
-// What the menu of a preview board does with the board's signature (see
-// signature_picture.h): the name the last preview drew there, in the board's font.
+// What is done with a signature (see signature_drawing.h), from a board's menu or the
+// signature window.
 
-// Puts the signature on the clipboard as a picture: a PNG with its transparency, and the
-// toolkit's usual image formats beside it. A name that gives no picture is said in a
-// warning box instead.
-void CopySignature(const DrawingBoard& board);
+// Puts the signature on the clipboard as a picture: a PNG with its ground as designed,
+// and the toolkit's other image formats beside it, which cannot hold transparency, on
+// white. A signature without a picture is said in a warning box owned by `owner`.
+void CopySignature(const SignatureDrawing& signature, QWidget* owner);
 
-// Asks for a file, a PNG or an SVG of outlines, and writes the signature there. The type
-// follows the extension of the name confirmed (.png, .svg), else the type chosen in the
-// dialog. The first dialog of a run opens in the pictures folder, later ones at the last
-// path. A save that fails leaves the old file whole and says so in a warning box.
-void SaveSignature(DrawingBoard& board);
+// Asks for a file, a PNG, an SVG or a PDF, and writes the signature there. A name ending
+// in .png, .svg or .pdf gives that type; the dialog adds the chosen type's extension to
+// any other name. One dialog, kept by `keeper` (the main window), serves every save of a
+// signature: the first of a run opens in the pictures folder, later ones at the last
+// path. A save that fails leaves the old file whole and says so in a box owned by
+// `owner`. Returns whether a file was written.
+bool SaveSignature(const SignatureDrawing& signature, QWidget* keeper, QWidget* owner);
+
+// The row of the style table that the board draws.
+std::size_t StyleOfBoard(const DrawingBoard& board);
+
+// The board's menu items: the name the last preview drew there in the board's style, at
+// the style's default size, black on a transparent ground.
+void CopyBoardSignature(const DrawingBoard& board);
+void SaveBoardSignature(DrawingBoard& board);

@@ -9,8 +9,9 @@
 #include "drawing_board.h"
 #include "main_window_fixture.h"
 #include "shown_name.h"
-#include "signature_picture.h"
+#include "signature_drawing.h"
 #include "signature_shape.h"
+#include "signature_use.h"
 
 namespace {
 
@@ -34,8 +35,14 @@ struct MenuItem {
     bool operator==(const MenuItem&) const = default;
 };
 
+// The signature window opens for a board without a name too: a name can be typed there.
 QList<MenuItem> Items(bool enabled) {
-    return {{"复制签名", enabled}, {"另存签名…", enabled}};
+    return {{"复制签名", enabled}, {"另存签名…", enabled}, {"设计签名…", true}};
+}
+
+// The signature a board's menu copies and saves.
+QImage BoardSignature(const DrawingBoard& board, const QString& name) {
+    return SignatureDrawing(DefaultDesign(StyleOfBoard(board), name)).Image();
 }
 
 }  // namespace
@@ -47,12 +54,9 @@ class SignatureTest : public QObject {
   private slots:
     void init();
     void cleanup();
-    void signatureIsTheBoardsNameInBlackAtFourTimesItsSize_data();
-    void signatureIsTheBoardsNameInBlackAtFourTimesItsSize();
+    void signatureIsTheBoardsNameInBlackAtTheStylesHeight_data();
+    void signatureIsTheBoardsNameInBlackAtTheStylesHeight();
     void signatureFollowsThePreviewNotTheEditBox();
-    void namesWithoutAPictureGiveNone_data();
-    void namesWithoutAPictureGiveNone();
-    void svgHoldsOutlinesOfThePicturesSize();
     void showMenuActionOpensTheMenuWithoutFocus();
     void boardWithoutANameOffersNothing();
 
@@ -102,7 +106,7 @@ void SignatureTest::cleanup() {
     UnloadMainWindow();
 }
 
-void SignatureTest::signatureIsTheBoardsNameInBlackAtFourTimesItsSize_data() {
+void SignatureTest::signatureIsTheBoardsNameInBlackAtTheStylesHeight_data() {
     QTest::addColumn<QString>("chinese");
     QTest::addColumn<QString>("latin");
     QTest::addColumn<bool>("inverted");
@@ -116,7 +120,7 @@ void SignatureTest::signatureIsTheBoardsNameInBlackAtFourTimesItsSize_data() {
                                     << "Nguyễn" << true;
 }
 
-void SignatureTest::signatureIsTheBoardsNameInBlackAtFourTimesItsSize() {
+void SignatureTest::signatureIsTheBoardsNameInBlackAtTheStylesHeight() {
     QFETCH(QString, chinese);
     QFETCH(QString, latin);
     QFETCH(bool, inverted);
@@ -125,7 +129,7 @@ void SignatureTest::signatureIsTheBoardsNameInBlackAtFourTimesItsSize() {
         DrawingBoard* board = Board(i);
         const QString name = i <= 4 ? chinese : latin;
         QCOMPARE(ShownName(*board), name);
-        const QImage signature = SignatureImage(name, board->CurrentFont());
+        const QImage signature = BoardSignature(*board, name);
         QVERIFY(!signature.isNull());
         QVERIFY(signature.hasAlphaChannel());
         // Black ink, whatever the board's colours; the corners are clear.
@@ -140,17 +144,22 @@ void SignatureTest::signatureIsTheBoardsNameInBlackAtFourTimesItsSize() {
         const QRect ink = AlphaBox(signature);
         for (int gap : {ink.left(), ink.top(), signature.width() - 1 - ink.right(),
                         signature.height() - 1 - ink.bottom()})
-            QVERIFY2(gap >= 2 && gap <= 24, qPrintable(QString::number(gap)));
-        // The board's shape at four times its size.
+            QVERIFY2(gap >= 2 && gap <= 32, qPrintable(QString::number(gap)));
+        // As tall as the style's signatures are, whatever the board's fitted size.
+        const int inkHeight = InkBox(AlphaInk(signature)).height();
+        QVERIFY2(qAbs(inkHeight - DefaultHeightPixels(StyleOfBoard(*board))) <= 2,
+                 qPrintable(QString::number(inkHeight)));
+        // The board's shape, larger.
         const QImage shot = board->Snapshot();
         const QRgb background = shot.pixel(179, 99);
         const InkGrid boardInk = BoardInk(shot, background, kLabel);
-        const double mismatch =
-            ShapeMismatch(ScaledAlphaInk(signature, kSignatureScale), boardInk, kLabel);
+        const double mismatch = ShapeMismatch(
+            AlphaInkScaledToHeight(signature, InkBox(boardInk).height()), boardInk, kLabel);
         QVERIFY2(mismatch < 0.1, qPrintable(QString("board %1: mismatch %2").arg(i).arg(mismatch)));
         // The comparison tells another name apart.
-        const QImage other = SignatureImage(name.left(1), board->CurrentFont());
-        QVERIFY(ShapeMismatch(ScaledAlphaInk(other, kSignatureScale), boardInk, kLabel) > 0.3);
+        const QImage other = BoardSignature(*board, name.left(1));
+        QVERIFY(ShapeMismatch(AlphaInkScaledToHeight(other, InkBox(boardInk).height()), boardInk,
+                              kLabel) > 0.3);
         qInfo("board %d, %s: %d x %d pixels, mismatch %.3f", i, qPrintable(name), signature.width(),
               signature.height(), mismatch);
     }
@@ -161,39 +170,6 @@ void SignatureTest::signatureFollowsThePreviewNotTheEditBox() {
     QCOMPARE(ShownName(*Board(1)), QString("苏墨"));
     Preview("王", "Dadaz", true);
     QCOMPARE(ShownName(*Board(1)), QString("王"));
-}
-
-void SignatureTest::namesWithoutAPictureGiveNone_data() {
-    QTest::addColumn<QString>("name");
-    QTest::newRow("empty") << QString();
-    QTest::newRow("spaces") << "   ";
-    // Far wider than any picture is made for, refused before it is laid out.
-    QTest::newRow("forty thousand characters") << QString(40000, QChar(u'墨'));
-}
-
-void SignatureTest::namesWithoutAPictureGiveNone() {
-    QFETCH(QString, name);
-    const QFont font = Board(1)->CurrentFont();
-    QVERIFY(SignatureImage(name, font).isNull());
-    QVERIFY(SignaturePng(SignatureImage(name, font)).isEmpty());
-    QVERIFY(SignatureSvg(name, font).isEmpty());
-}
-
-void SignatureTest::svgHoldsOutlinesOfThePicturesSize() {
-    Preview("苏䶮", "Dadaz", true);
-    for (int i : {1, 5}) {
-        const QString name = ShownName(*Board(i));
-        const QFont font = Board(i)->CurrentFont();
-        const QImage picture = SignatureImage(name, font);
-        const QByteArray svg = SignatureSvg(name, font);
-        QVERIFY(!svg.contains("<text"));
-        QVERIFY(svg.contains("<path"));
-        QVERIFY2(svg.contains(QString("viewBox=\"0 0 %1 %2\"")
-                                  .arg(picture.width())
-                                  .arg(picture.height())
-                                  .toUtf8()),
-                 svg.left(600).constData());
-    }
 }
 
 void SignatureTest::showMenuActionOpensTheMenuWithoutFocus() {

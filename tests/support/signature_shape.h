@@ -36,6 +36,26 @@ inline InkGrid AlphaInk(const QImage& picture) {
     return grid;
 }
 
+// How dark each pixel of a picture on white is: the ink of a picture without transparency.
+inline InkGrid DarkInk(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    InkGrid grid{image.width(), image.height(), {}};
+    grid.ink.reserve(std::size_t(image.width()) * image.height());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            grid.ink.push_back(255 - qGray(image.pixel(x, y)));
+    return grid;
+}
+
+// The box of the pixels inked at least `least` (0 to 255); empty for none.
+inline QRect InkBox(const InkGrid& grid, int least = 64) {
+    QRect box;
+    for (int y = 0; y < grid.height; ++y)
+        for (int x = 0; x < grid.width; ++x)
+            if (grid.At(x, y) >= least) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 // How far each pixel of a board is from its background, with `skip` (the label) blank.
 inline InkGrid BoardInk(const QImage& board, QRgb background, QRect skip) {
     InkGrid grid{board.width(), board.height(), {}};
@@ -47,10 +67,13 @@ inline InkGrid BoardInk(const QImage& board, QRgb background, QRect skip) {
     return grid;
 }
 
-// The signature's alpha scaled down by `scale`, smoothly, as the board would draw it.
-inline InkGrid ScaledAlphaInk(const QImage& picture, int scale) {
-    const QSize small((picture.width() + scale / 2) / scale,
-                      (picture.height() + scale / 2) / scale);
+// The signature's alpha scaled down smoothly until its ink is `inkHeight` pixels tall, the
+// height of the ink it is compared with.
+inline InkGrid AlphaInkScaledToHeight(const QImage& picture, int inkHeight) {
+    const QRect box = InkBox(AlphaInk(picture));
+    const double scale = box.isEmpty() ? 1.0 : double(inkHeight) / double(box.height());
+    const QSize small(std::max(1, int(picture.width() * scale + 0.5)),
+                      std::max(1, int(picture.height() * scale + 0.5)));
     return AlphaInk(picture.convertToFormat(QImage::Format_ARGB32)
                         .scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }

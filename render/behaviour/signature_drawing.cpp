@@ -1,0 +1,193 @@
+#include "signature_drawing.h"
+
+#include <QBuffer>
+#include <QGlyphRun>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRawFont>
+#include <QSvgGenerator>
+#include <QTextLayout>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+
+#include "text_pieces.h"
+
+namespace {
+
+// Beyond these a picture is refused rather than made: the painter's coordinates and a
+// sensible amount of memory.
+constexpr qint64 kLongestSide = 32767;
+constexpr qint64 kMostPixels = qint64(64) * 1024 * 1024;
+// 300 dots per inch make 25 pixels exactly 6 points.
+constexpr int kPixelsPerWholePoints = 25;
+constexpr int kPointsPerInch = 72;
+
+int MarginFor(int height) {
+    return std::max(2, height / 12);
+}
+
+int RoundUpToWholePoints(int pixels) {
+    return (pixels + kPixelsPerWholePoints - 1) / kPixelsPerWholePoints * kPixelsPerWholePoints;
+}
+
+// The outline of each glyph of the line, in the face that draws it, at its place.
+QList<QPainterPath> GlyphOutlines(const QString& name, const QFont& font) {
+    QTextLayout layout(name, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QList<QPainterPath> glyphs;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont face = run.rawFont();
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < indexes.size(); ++i) {
+            QPainterPath glyph = face.pathForGlyph(indexes[i]);
+            if (glyph.isEmpty()) continue;
+            glyph.setFillRule(Qt::WindingFill);
+            glyphs.append(glyph.translated(positions[i]));
+        }
+    }
+    return glyphs;
+}
+
+QString PdfTitle(const QString& name) {
+    return name.left(200);
+}
+
+}  // namespace
+
+SignatureDrawing::SignatureDrawing(const SignatureDesign& design)
+    : name_(design.name), ink_(design.ink), ground_(design.ground) {
+    if (name_.trimmed().isEmpty()) return;
+    // Laid out at an em of the height asked for, then scaled until the ink has that
+    // height: unhinted outlines and their advances grow in proportion, spacing included.
+    const QFont font = SignatureFontFor(design);
+    const int height = font.pixelSize();
+    // A long line is measured in pieces first, so that one too wide is refused before it
+    // is laid out whole.
+    if (MeasureInPieces(name_, font, nullptr).advance * kMostEmPerHeight > kLongestSide) return;
+    glyphs_ = GlyphOutlines(name_, font);
+    QRectF ink;
+    for (const QPainterPath& glyph : glyphs_)
+        ink = ink.united(glyph.boundingRect());
+    if (ink.isEmpty()) {
+        glyphs_.clear();
+        return;
+    }
+    const double growth = std::min(height / ink.height(), kMostEmPerHeight);
+    const int slant = std::clamp(design.slantDegrees, -kMostSlantDegrees, kMostSlantDegrees);
+    // y grows downwards: what stands above the baseline moves right.
+    const double shear = -std::tan(qDegreesToRadians(double(slant)));
+    const QTransform shape =
+        QTransform::fromScale(growth, growth) * QTransform(1, 0, shear, 1, 0, 0);
+    ink = QRectF();
+    for (QPainterPath& glyph : glyphs_) {
+        glyph = shape.map(glyph);
+        ink = ink.united(glyph.boundingRect());
+    }
+    const int margin = MarginFor(height);
+    const QRect inked = ink.toAlignedRect();
+    const QSize size(RoundUpToWholePoints(inked.width() + 2 * margin),
+                     RoundUpToWholePoints(inked.height() + 2 * margin));
+    if (size.width() > kLongestSide || size.height() > kLongestSide ||
+        qint64(size.width()) * size.height() > kMostPixels) {
+        glyphs_.clear();
+        return;
+    }
+    // The ink in the middle of the picture; the margins take what rounding added.
+    const QPointF offset =
+        QPointF((size.width() - inked.width()) / 2, (size.height() - inked.height()) / 2) -
+        QPointF(inked.topLeft());
+    for (QPainterPath& glyph : glyphs_)
+        glyph.translate(offset);
+    size_ = size;
+}
+
+void SignatureDrawing::Paint(QPainter& painter, const QRectF& target) const {
+    if (IsNull()) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / size_.width(), target.height() / size_.height());
+    if (ground_ == SignatureGround::White)
+        painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size_)), Qt::white);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink_);
+    for (const QPainterPath& glyph : glyphs_)
+        painter.drawPath(glyph);
+    painter.restore();
+}
+
+QImage SignatureDrawing::Rendered(QImage::Format format, SignatureGround ground) const {
+    if (IsNull()) return {};
+    QImage image(size_, format);
+    if (image.isNull()) return {};
+    const int dotsPerMetre = qRound(kSignatureDotsPerInch / 0.0254);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(ground == SignatureGround::White ? Qt::white : Qt::transparent);
+    QPainter painter(&image);
+    Paint(painter, QRectF(QPointF(0, 0), QSizeF(size_)));
+    painter.end();
+    return image;
+}
+
+QImage SignatureDrawing::Image() const {
+    return ground_ == SignatureGround::White
+               ? Rendered(QImage::Format_RGB32, SignatureGround::White)
+               : Rendered(QImage::Format_ARGB32_Premultiplied, SignatureGround::Transparent);
+}
+
+QImage SignatureDrawing::ImageOnWhite() const {
+    return Rendered(QImage::Format_RGB32, SignatureGround::White);
+}
+
+QByteArray SignatureDrawing::Png() const {
+    const QImage image = Image();
+    QByteArray bytes;
+    if (image.isNull()) return bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return {};
+    return bytes;
+}
+
+QByteArray SignatureDrawing::Svg() const {
+    QByteArray bytes;
+    if (IsNull()) return bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    // With the resolution, the generator states the width and height in millimetres.
+    generator.setSize(size_);
+    generator.setViewBox(QRect(QPoint(0, 0), size_));
+    generator.setResolution(kSignatureDotsPerInch);
+    generator.setTitle(name_);
+    generator.setDescription(QString());
+    QPainter painter;
+    if (!painter.begin(&generator)) return {};
+    Paint(painter, QRectF(QPointF(0, 0), QSizeF(size_)));
+    painter.end();
+    return bytes;
+}
+
+QByteArray SignatureDrawing::Pdf() const {
+    QByteArray bytes;
+    if (IsNull()) return bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) return {};
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kSignatureDotsPerInch);
+    const QSize points = size_ * kPointsPerInch / kSignatureDotsPerInch;
+    writer.setPageSize(QPageSize(points, QString(), QPageSize::ExactMatch));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setTitle(PdfTitle(name_));
+    writer.setCreator(QStringLiteral("Glyphora"));
+    QPainter painter;
+    if (!painter.begin(&writer)) return {};
+    Paint(painter, QRectF(QPointF(0, 0), QSizeF(size_)));
+    painter.end();
+    return bytes;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QPainterPath>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+#include "signature_design.h"
+
+class QPainter;
+
+// A signature laid out once from its design: the outlines of its glyphs, each from the
+// face that draws it (fallback faces included), spaced, sheared and placed in a picture
+// cut to their ink with a small margin. The preview, the clipboard, PNG, SVG and PDF are
+// all drawn from these outlines, so they cannot disagree.
+class SignatureDrawing {
+  public:
+    explicit SignatureDrawing(const SignatureDesign& design);
+
+    // True when the name leaves no ink (empty, or spaces alone) or the picture would be
+    // too large to make; every output is then empty.
+    bool IsNull() const { return size_.isEmpty(); }
+    // The picture's pixels at kSignatureDotsPerInch. Each side is a whole number of
+    // points, so a PDF page holds it exactly.
+    QSize PixelSize() const { return size_; }
+    QColor Ink() const { return ink_; }
+    SignatureGround Ground() const { return ground_; }
+
+    // Draws the picture, ground and ink, scaled to fill `target`.
+    void Paint(QPainter& painter, const QRectF& target) const;
+
+    // The picture with its ground, transparent or white, recording its resolution.
+    QImage Image() const;
+    // The picture on white, for formats that cannot hold transparency.
+    QImage ImageOnWhite() const;
+    QByteArray Png() const;
+    // Outlines only (no text), in an SVG and in a one-page PDF of the picture's printed
+    // size, so they look the same where the faces are not installed.
+    QByteArray Svg() const;
+    QByteArray Pdf() const;
+
+  private:
+    QImage Rendered(QImage::Format format, SignatureGround ground) const;
+
+    QString name_;
+    QColor ink_;
+    SignatureGround ground_;
+    // One path for each glyph, in the picture's pixels: glyphs drawn one at a time keep
+    // their own fill where tight spacing makes neighbours overlap.
+    QList<QPainterPath> glyphs_;
+    QSize size_;
+};
