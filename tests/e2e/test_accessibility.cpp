@@ -55,6 +55,7 @@ class AccessibilityTest : public QObject {
     void initTestCase();
     void boardsAreNamedAndDescribedBeforeAndAfterAPreview();
     void boardMenuOpensFromTheReaderAndCopiesTheSignature();
+    void signatureWindowNamesEveryControl();
 
   private:
     std::unique_ptr<AccessibilityBus> bus_;
@@ -115,6 +116,59 @@ void AccessibilityTest::boardMenuOpensFromTheReaderAndCopiesTheSignature() {
     program.Key("Escape");
     QVERIFY(program.WaitForExit());
     QCOMPARE(program.ExitCode(), 0);
+}
+
+// Every control of the signature window has a name a screen reader can say: the ink and
+// the ground as choices of their own, not hidden in a list.
+void AccessibilityTest::signatureWindowNamesEveryControl() {
+    ProgramUnderTest program(kProgram);
+    program.SetEnvironment("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    QVERIFY(program.Start());
+    program.WaitForWindow(kMainTitle);
+    program.Key("ctrl+1");
+    QVERIFY(program.WaitForWindow("设计签名") != 0);
+
+    // AT-SPI's roles of the controls.
+    constexpr uint kComboBox = 11, kPushButton = 43, kRadioButton = 44, kSpinButton = 52,
+                   kText = 61, kEntry = 79;
+    // A list is named by its chosen entry; the reader takes "样式：" from the label that
+    // names it.
+    const QList<std::pair<uint, QString>> expected = {
+        {kComboBox, "1 篆体签"}, {kRadioButton, "黑"},      {kRadioButton, "蓝"},
+        {kRadioButton, "红"},    {kRadioButton, "自定义…"}, {kSpinButton, "高度"},
+        {kSpinButton, "倾斜"},   {kSpinButton, "字距"},     {kRadioButton, "透明"},
+        {kRadioButton, "白色"},  {kPushButton, "复制"},     {kPushButton, "另存为…"},
+        {kPushButton, "关闭"},
+    };
+    QList<Node> objects;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            objects = bus_->Objects();
+            return std::any_of(objects.begin(), objects.end(),
+                               [](const Node& node) { return node.name == "另存为…"; });
+        }(),
+        20000);
+    for (const auto& [role, name] : expected)
+        QVERIFY2(std::any_of(objects.begin(), objects.end(),
+                             [&](const Node& node) {
+                                 return node.role == role && node.name == name && node.showing;
+                             }),
+                 qPrintable(name));
+    const bool namedEntry = std::any_of(objects.begin(), objects.end(), [](const Node& node) {
+        return (node.role == kText || node.role == kEntry) && node.name == "姓名";
+    });
+    QVERIFY(namedEntry);
+    QVERIFY(std::any_of(objects.begin(), objects.end(),
+                        [](const Node& node) { return node.name == "签名预览"; }));
+    // No control of these kinds goes unnamed, in either window.
+    for (const Node& node : objects)
+        if (QList<uint>{kComboBox, kPushButton, kRadioButton, kSpinButton}.contains(node.role))
+            QVERIFY2(!node.name.isEmpty(), qPrintable(QString::number(node.role)));
+
+    program.Key("Escape");
+    QVERIFY(program.WaitForWindowGone("设计签名"));
+    program.Key("Escape");
+    QVERIFY(program.WaitForExit());
 }
 
 QTEST_MAIN(AccessibilityTest)

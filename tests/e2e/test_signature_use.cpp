@@ -1,6 +1,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,6 +20,7 @@ const QString kProgram = QStringLiteral(GLYPHORA_PROGRAM);
 const QString kMainTitle = QStringLiteral("Glyphora  v3.0 官方正式版");
 const QString kDialogTitle = QStringLiteral("另存签名");
 const QString kFailureTitle = QStringLiteral("保存签名");
+const QString kDesignTitle = QStringLiteral("设计签名");
 // Controls in the main window's client area.
 constexpr QPoint kChineseName(80 + 60, 8 + 10);
 constexpr QPoint kLatinName(272 + 68, 8 + 10);
@@ -27,10 +29,9 @@ const QPoint kBoards[] = {{8, 64}, {224, 64}, {8, 176}, {224, 176}, {8, 288}, {2
 constexpr QSize kBoardSize(180, 100);
 // Where the labels are drawn, left out of the comparisons of shape.
 const QRect kLabel(0, 0, 48, 23);
-constexpr int kScale = 4;
 
 // The items of a board's menu, counted from the top.
-enum class Item { Copy = 1, SaveAs = 2 };
+enum class Item { Copy = 1, SaveAs = 2, Design = 3 };
 
 QByteArray RunTool(const QString& tool, const QStringList& arguments, int* exitCode = nullptr) {
     QProcess process;
@@ -67,16 +68,51 @@ void ClearClipboard() {
     RunTool("xclip", {"-selection", "clipboard", "-i", "/dev/null"});
 }
 
+// What the clipboard's owner gives in another format, as another program reads it.
+QByteArray ClipboardAs(const QString& type) {
+    return RunTool("xclip", {"-selection", "clipboard", "-t", type, "-o"});
+}
+
 QStringList ClipboardTypes() {
     return QString::fromUtf8(RunTool("xclip", {"-selection", "clipboard", "-t", "TARGETS", "-o"}))
         .split('\n', Qt::SkipEmptyParts);
 }
 
-// The SVG drawn by librsvg at its own size.
+// The SVG drawn by librsvg at its own size, at the signature's 300 dots per inch.
 QImage DrawnByRsvg(const QString& svg) {
     int exitCode = -1;
-    const QByteArray png = RunTool("rsvg-convert", {"--format", "png", svg}, &exitCode);
+    const QByteArray png = RunTool(
+        "rsvg-convert", {"--dpi-x", "300", "--dpi-y", "300", "--format", "png", svg}, &exitCode);
     return exitCode == 0 ? QImage::fromData(png, "PNG") : QImage();
+}
+
+// The mean colour of the strongly inked pixels of a picture laid on white.
+QColor MeanInk(const QImage& picture) {
+    QImage image(picture.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.drawImage(0, 0, picture);
+    painter.end();
+    double red = 0, green = 0, blue = 0;
+    long long count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qGray(pixel) > 128) continue;
+            red += qRed(pixel);
+            green += qGreen(pixel);
+            blue += qBlue(pixel);
+            ++count;
+        }
+    return count == 0 ? QColor() : QColor(int(red / count), int(green / count), int(blue / count));
+}
+
+// The type a file's first bytes say it is.
+QString ContentType(const QByteArray& bytes) {
+    if (bytes.startsWith("\x89PNG")) return "png";
+    if (bytes.startsWith("%PDF-")) return "pdf";
+    if (bytes.left(200).contains("<svg") || bytes.startsWith("<?xml")) return "svg";
+    return "unknown";
 }
 
 }  // namespace
@@ -88,8 +124,11 @@ class SignatureUseTest : public QObject {
 
   private slots:
     void init();
-    void copyGivesATransparentPngOfEachBoardAtFourTimesItsSize();
+    void copyGivesEachBoardsNameAsAPngAndOnWhiteInOtherFormats();
     void saveAsPngThenSvgGivesTheSameShape();
+    void keyboardAloneDesignsAndSavesABlueSignature();
+    void longAndShortNamesAreCopiedAtTheSameHeight();
+    void savedTypeFollowsTheTypedName();
     void fallbackCharactersStayInTheCopyAndTheSvg();
     void failedSaveKeepsTheOldFileAndSaysSo_data();
     void failedSaveKeepsTheOldFileAndSaysSo();
@@ -158,11 +197,12 @@ QImage SignatureUseTest::BoardShot(const ProgramUnderTest& program, int board) c
 double SignatureUseTest::MismatchWithBoard(const ProgramUnderTest& program, int board,
                                            const QImage& picture) {
     const QImage shot = BoardShot(program, board);
-    return ShapeMismatch(ScaledAlphaInk(picture, kScale),
-                         BoardInk(shot, shot.pixel(179, 99), kLabel), kLabel);
+    const InkGrid boardInk = BoardInk(shot, shot.pixel(179, 99), kLabel);
+    return ShapeMismatch(AlphaInkScaledToHeight(picture, InkBox(boardInk).height()), boardInk,
+                         kLabel);
 }
 
-void SignatureUseTest::copyGivesATransparentPngOfEachBoardAtFourTimesItsSize() {
+void SignatureUseTest::copyGivesEachBoardsNameAsAPngAndOnWhiteInOtherFormats() {
     ProgramUnderTest program(kProgram);
     QVERIFY(Start(program));
     for (int board = 1; board <= 6; ++board) {
@@ -184,6 +224,25 @@ void SignatureUseTest::copyGivesATransparentPngOfEachBoardAtFourTimesItsSize() {
         QVERIFY2(mismatch < 0.1, qPrintable(QString("board %1: %2").arg(board).arg(mismatch)));
         qInfo("board %d: %d x %d pixels, %lld bytes", board, picture.width(), picture.height(),
               qint64(bytes.size()));
+
+        // Every other picture format, which cannot hold transparency, has the ink on white:
+        // a transparent ground read as black would hide black ink.
+        for (const QString& type : ClipboardTypes()) {
+            if (!type.startsWith("image/") || type == "image/png") continue;
+            QImage other = QImage::fromData(ClipboardAs(type));
+            if (other.isNull()) continue;  // a format the toolkit offers but cannot read
+            // An icon holds at most 256 pixels a side.
+            if (other.size() != picture.size()) other = other.scaled(picture.size());
+            const InkGrid ink = DarkInk(other);
+            QVERIFY2(ink.At(0, 0) < 16 && ink.At(other.width() - 1, other.height() - 1) < 16,
+                     qPrintable(type));
+            const double darkShare = double(std::count_if(ink.ink.begin(), ink.ink.end(),
+                                                          [](int v) { return v > 128; })) /
+                                     double(ink.ink.size());
+            QVERIFY2(darkShare < 0.4, qPrintable(QString("%1: %2").arg(type).arg(darkShare)));
+            const double mismatch = UnmatchedInk(ink, AlphaInk(picture));
+            QVERIFY2(mismatch < 0.05, qPrintable(QString("%1: %2").arg(type).arg(mismatch)));
+        }
     }
     program.Key("Escape");
     QVERIFY(program.WaitForExit());
@@ -263,6 +322,94 @@ void SignatureUseTest::fallbackCharactersStayInTheCopyAndTheSvg() {
         const double svgMismatch = UnmatchedInk(AlphaInk(drawn), AlphaInk(copied));
         QVERIFY2(svgMismatch < 0.15, qPrintable(QString::number(svgMismatch)));
     }
+    program.Key("Escape");
+    QVERIFY(program.WaitForExit());
+}
+
+// Without a mouse: Ctrl and a board's number open the window on that board's style, Tab
+// walks its choices top to bottom, and the saved file has the chosen ink.
+void SignatureUseTest::keyboardAloneDesignsAndSavesABlueSignature() {
+    ProgramUnderTest program(kProgram);
+    QVERIFY(Start(program));
+    program.Key("ctrl+2");
+    QVERIFY2(program.WaitForWindow(kDesignTitle) != 0, "the signature window did not open");
+    // The style list, the name, then the inks: black is chosen, blue is next to it.
+    program.Key("Tab Tab Right");
+    // The size, the slant, the spacing, the ground, 复制, then 另存为….
+    program.Key("Tab Tab Tab Tab Tab Tab space");
+    const QString path = dir_->filePath("蓝.png");
+    ConfirmPath(program, path);
+    QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 0));
+    QTRY_VERIFY(QFileInfo::exists(path));
+    const QImage png(path, "PNG");
+    QVERIFY(png.hasAlphaChannel());
+    QVERIFY(TransparentShare(png) > 0.4);
+    const QColor ink = MeanInk(png);
+    QVERIFY2(ink.blue() > ink.red() + 60 && ink.blue() > ink.green() + 40, qPrintable(ink.name()));
+
+    program.Key("Escape");
+    QVERIFY(program.WaitForWindowGone(kDesignTitle));
+    // The grass style's name, as its board shows it once the window is gone.
+    const double mismatch = MismatchWithBoard(program, 2, png);
+    QVERIFY2(mismatch < 0.1, qPrintable(QString::number(mismatch)));
+    program.Key("Escape");
+    QVERIFY(program.WaitForExit());
+    QCOMPARE(program.ExitCode(), 0);
+}
+
+// A long name is fitted smaller on its board, but its signature keeps the style's size.
+void SignatureUseTest::longAndShortNamesAreCopiedAtTheSameHeight() {
+    ProgramUnderTest program(kProgram);
+    QVERIFY(Start(program));
+    QList<QImage> copies;
+    for (const QString& name : {QString("Dadaz"), QString("Catherine Zeta-Jones")}) {
+        TypeNames(program, "苏墨", name);
+        ClearClipboard();
+        QTRY_VERIFY(!ClipboardTypes().contains("image/png"));
+        Choose(program, 5, Item::Copy);
+        QTRY_VERIFY_WITH_TIMEOUT(ClipboardTypes().contains("image/png"), 15000);
+        copies.append(QImage::fromData(ClipboardPng(), "PNG"));
+        QVERIFY(!copies.last().isNull());
+    }
+    const QRect shortInk = InkBox(AlphaInk(copies[0]));
+    const QRect longInk = InkBox(AlphaInk(copies[1]));
+    qInfo("Dadaz %d x %d, Catherine Zeta-Jones %d x %d pixels", copies[0].width(),
+          copies[0].height(), copies[1].width(), copies[1].height());
+    const double ratio = double(longInk.height()) / shortInk.height();
+    QVERIFY2(ratio > 0.9 && ratio < 1.1, qPrintable(QString::number(ratio)));
+    program.Key("Escape");
+    QVERIFY(program.WaitForExit());
+}
+
+// A saved signature's name never lies about its content: a name with an extension of
+// another type gets the chosen type's added.
+void SignatureUseTest::savedTypeFollowsTheTypedName() {
+    struct Row {
+        QString typed;
+        QString saved;
+        QString type;
+    };
+    const QList<Row> rows = {
+        {"a.png", "a.png", "png"},     {"b.svg", "b.svg", "svg"},   {"c.pdf", "c.pdf", "pdf"},
+        {"d.jpg", "d.jpg.png", "png"}, {"v1.2", "v1.2.png", "png"}, {"e", "e.png", "png"},
+        {"F.PDF", "F.PDF", "pdf"},
+    };
+    ProgramUnderTest program(kProgram);
+    QVERIFY(Start(program));
+    QStringList expected;
+    for (const Row& row : rows) {
+        Choose(program, 1, Item::SaveAs);
+        ConfirmPath(program, dir_->filePath(row.typed));
+        QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 0));
+        const QString saved = dir_->filePath(row.saved);
+        QTRY_VERIFY2(QFileInfo::exists(saved), qPrintable(row.typed));
+        QCOMPARE(ContentType(ReadAll(saved)), row.type);
+        expected.append(row.saved);
+    }
+    QStringList saved = Entries(dir_->path());
+    saved.sort();
+    expected.sort();
+    QCOMPARE(saved, expected);
     program.Key("Escape");
     QVERIFY(program.WaitForExit());
 }

@@ -9,6 +9,7 @@
 #include "main_window_refs.h"
 #include "previews.h"
 #include "signature_menu.h"
+#include "signature_window.h"
 
 namespace {
 
@@ -27,10 +28,11 @@ const FileDialogSettings kSaveDialog = {
     .pathMustExist = true,
 };
 
-// The boards get their menus once the previews are drawn.
+// The boards get their menus, and the keys of the signature window, once the previews
+// are drawn.
 void MainWindowCreated() {
     OnMainWindowCreated();
-    AddSignatureMenus();
+    AddSignatureMenus(OpenSignatureWindow);
 }
 
 constexpr ControlLook kPreviewBoard = {.backColour = 0xFFFFFF};
