@@ -1,6 +1,7 @@
 #include "modal_script.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,6 +23,12 @@ ModalScript& ModalScript::OnFileDialog(std::function<void(QFileDialog*)> action)
 ModalScript& ModalScript::OnMessageBox(std::function<void(QMessageBox*)> action) {
     steps_.append({[](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
                    [action](QWidget* w) { action(qobject_cast<QMessageBox*>(w)); }});
+    return *this;
+}
+
+ModalScript& ModalScript::OnColourDialog(std::function<void(QColorDialog*)> action) {
+    steps_.append({[](QWidget* w) { return qobject_cast<QColorDialog*>(w) != nullptr; },
+                   [action](QWidget* w) { action(qobject_cast<QColorDialog*>(w)); }});
     return *this;
 }
 

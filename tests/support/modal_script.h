@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <functional>
 
+class QColorDialog;
 class QFileDialog;
 class QMessageBox;
 class QWidget;
@@ -23,6 +24,7 @@ class ModalScript : public QObject {
 
     ModalScript& OnFileDialog(std::function<void(QFileDialog*)> action);
     ModalScript& OnMessageBox(std::function<void(QMessageBox*)> action);
+    ModalScript& OnColourDialog(std::function<void(QColorDialog*)> action);
 
     // Every step ran, and no modal window was left open at the end.
     bool Finished() const { return next_ == steps_.size() && failure_.isEmpty(); }

@@ -1,0 +1,191 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QtTest>
+
+#include "bundled_fonts.h"
+#include "installed_families.h"
+#include "modal_script.h"
+#include "signature_drawing.h"
+#include "signature_preview.h"
+#include "signature_window.h"
+#include "stand_in_fonts.h"
+
+namespace {
+
+// The name a screen reader gives the widget that has the keyboard focus.
+QString FocusedName() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) return {};
+    return focus->accessibleName().isEmpty() ? focus->property("text").toString()
+                                             : focus->accessibleName();
+}
+
+QAbstractButton* Button(QWidget& window, const QString& text) {
+    for (auto* button : window.findChildren<QAbstractButton*>())
+        if (button->text() == text) return button;
+    return nullptr;
+}
+
+}  // namespace
+
+// The signature window in a real window: what it starts with, its keys, and how each
+// choice reaches the drawing it shows and exports.
+class SignatureWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void startsWithTheBoardsStyleAndNameAtTheDefaults();
+    void tabWalksTheChoicesTopToBottomAndEscCloses();
+    void heightFollowsTheStyleUntilTheUserChangesIt();
+    void customInkComesFromTheColourDialog();
+    void everyChoiceRedrawsThePreviewAndThePrintedSize();
+};
+
+void SignatureWindowTest::initTestCase() {
+    QVERIFY(RegisterBundledFonts() >= 6);
+    PutFoundFamilyFirst(MayBeInstalledFamily);
+}
+
+void SignatureWindowTest::startsWithTheBoardsStyleAndNameAtTheDefaults() {
+    SignatureWindow window(nullptr, 4, QStringLiteral("Dadaz"));
+    QCOMPARE(window.windowTitle(), QString("设计签名"));
+    QCOMPARE(window.findChild<QComboBox*>("样式")->currentText(), QString("5 英文签"));
+    QCOMPARE(window.findChild<QLineEdit*>("姓名")->text(), QString("Dadaz"));
+    const SignatureDesign design = window.Design();
+    const SignatureDesign expected = DefaultDesign(4, "Dadaz");
+    QCOMPARE(design.style, expected.style);
+    QCOMPARE(design.heightPixels, 148);
+    QCOMPARE(design.ink, kBlackInk);
+    QCOMPARE(design.slantDegrees, 0);
+    QCOMPARE(design.spacingPercent, 0);
+    QCOMPARE(design.ground, SignatureGround::Transparent);
+    QCOMPARE(window.Drawing().PixelSize(), SignatureDrawing(expected).PixelSize());
+}
+
+void SignatureWindowTest::tabWalksTheChoicesTopToBottomAndEscCloses() {
+    SignatureWindow window(nullptr, 0, QStringLiteral("苏墨"));
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QStringList order = {"样式", "姓名", "黑", "高度", "倾斜", "字距",
+                               "透明", "复制", "另存为…", "关闭", "样式"};
+    QCOMPARE(FocusedName(), order.first());
+    for (const QString& next : order.mid(1)) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(FocusedName(), next);
+    }
+    // The inks are one stop, walked with the arrows.
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(FocusedName(), QString("黑"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(FocusedName(), QString("蓝"));
+    QCOMPARE(window.Design().ink, kSignatureBlueInk);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(window.Design().ink, kSealRedInk);
+
+    // Return in the name box neither copies nor closes; Esc closes.
+    window.findChild<QLineEdit*>("姓名")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(window.isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!window.isVisible());
+}
+
+void SignatureWindowTest::heightFollowsTheStyleUntilTheUserChangesIt() {
+    SignatureWindow window(nullptr, 0, QStringLiteral("苏墨"));
+    auto* style = window.findChild<QComboBox*>("样式");
+    auto* height = window.findChild<QSpinBox*>("高度");
+    QCOMPARE(height->value(), 192);
+    style->setCurrentIndex(5);
+    QCOMPARE(height->value(), 148);
+    QCOMPARE(window.Design().style, std::size_t(5));
+    height->setValue(300);
+    style->setCurrentIndex(1);
+    QCOMPARE(height->value(), 300);
+    // At least twice each style's default is offered.
+    QVERIFY(height->maximum() >= 2 * 192);
+}
+
+void SignatureWindowTest::customInkComesFromTheColourDialog() {
+    SignatureWindow window(nullptr, 1, QStringLiteral("苏墨"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAbstractButton* custom = Button(window, "自定义…");
+    QAbstractButton* red = Button(window, "红");
+    const QColor chosen(0x33, 0x66, 0x99);
+    {
+        ModalScript script;
+        script.OnColourDialog([&](QColorDialog* dialog) {
+            // The toolkit's own dialog, in the program's language where its texts are
+            // installed.
+            QCOMPARE(dialog->windowTitle(), QString("自定义墨色"));
+            dialog->setCurrentColor(chosen);
+            dialog->accept();
+        });
+        custom->click();
+        QTRY_VERIFY2(script.Finished(), qPrintable(script.Failure()));
+    }
+    QVERIFY(custom->isChecked());
+    QCOMPARE(window.Design().ink, chosen);
+    QCOMPARE(window.Drawing().Ink(), chosen);
+
+    // Cancelled, the ink stays what it was.
+    red->click();
+    {
+        ModalScript script;
+        script.OnColourDialog([](QColorDialog* dialog) { dialog->reject(); });
+        custom->click();
+        QTRY_VERIFY2(script.Finished(), qPrintable(script.Failure()));
+    }
+    QVERIFY(red->isChecked());
+    QCOMPARE(window.Design().ink, kSealRedInk);
+}
+
+void SignatureWindowTest::everyChoiceRedrawsThePreviewAndThePrintedSize() {
+    SignatureWindow window(nullptr, 0, QStringLiteral("苏墨"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy redrawn(&window, &SignatureWindow::Redrawn);
+    auto* printed = window.findChild<QLabel*>();
+    for (QLabel* label : window.findChildren<QLabel*>())
+        if (label->accessibleName() == "打印尺寸") printed = label;
+    auto printedMatchesDrawing = [&] {
+        const QSize pixels = window.Drawing().PixelSize();
+        return printed->text().contains(QString("%1 × %2 毫米")
+                                            .arg(PrintedMillimetres(pixels.width()), 0, 'f', 1)
+                                            .arg(PrintedMillimetres(pixels.height()), 0, 'f', 1));
+    };
+    QVERIFY(printedMatchesDrawing());
+
+    const QSize start = window.Drawing().PixelSize();
+    window.findChild<QLineEdit*>("姓名")->setText("欧阳娜娜");
+    QVERIFY(window.Drawing().PixelSize().width() > start.width());
+    window.findChild<QSpinBox*>("高度")->setValue(384);
+    QVERIFY(window.Drawing().PixelSize().height() > start.height() * 3 / 2);
+    QVERIFY(printedMatchesDrawing());
+    window.findChild<QSpinBox*>("倾斜")->setValue(-15);
+    QCOMPARE(window.Design().slantDegrees, -15);
+    window.findChild<QSpinBox*>("字距")->setValue(50);
+    QCOMPARE(window.Design().spacingPercent, 50);
+    Button(window, "白色")->click();
+    QCOMPARE(window.Drawing().Ground(), SignatureGround::White);
+    QCOMPARE(redrawn.count(), 5);
+    QVERIFY(printedMatchesDrawing());
+
+    // An empty name has nothing to show or copy.
+    window.findChild<QLineEdit*>("姓名")->clear();
+    QVERIFY(window.Drawing().IsNull());
+    QVERIFY(window.findChild<SignaturePreview*>()->PictureArea().isEmpty());
+    QVERIFY(printed->text().contains("—"));
+}
+
+QTEST_MAIN(SignatureWindowTest)
+#include "test_signature_window.moc"
