@@ -1,17 +1,15 @@
 #include "signature_drawing.h"
 
 #include <QBuffer>
-#include <QGlyphRun>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QRawFont>
 #include <QSvgGenerator>
-#include <QTextLayout>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
 
+#include "name_outlines.h"
 #include "text_pieces.h"
 
 namespace {
@@ -32,27 +30,6 @@ int RoundUpToWholePoints(int pixels) {
     return (pixels + kPixelsPerWholePoints - 1) / kPixelsPerWholePoints * kPixelsPerWholePoints;
 }
 
-// The outline of each glyph of the line, in the face that draws it, at its place.
-QList<QPainterPath> GlyphOutlines(const QString& name, const QFont& font) {
-    QTextLayout layout(name, font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    QList<QPainterPath> glyphs;
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        const QRawFont face = run.rawFont();
-        const QList<quint32> indexes = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < indexes.size(); ++i) {
-            QPainterPath glyph = face.pathForGlyph(indexes[i]);
-            if (glyph.isEmpty()) continue;
-            glyph.setFillRule(Qt::WindingFill);
-            glyphs.append(glyph.translated(positions[i]));
-        }
-    }
-    return glyphs;
-}
-
 QString PdfTitle(const QString& name) {
     return name.left(200);
 }
@@ -69,7 +46,7 @@ SignatureDrawing::SignatureDrawing(const SignatureDesign& design)
     // A long line is measured in pieces first, so that one too wide is refused before it
     // is laid out whole.
     if (MeasureInPieces(name_, font, nullptr).advance * kMostEmPerHeight > kLongestSide) return;
-    glyphs_ = GlyphOutlines(name_, font);
+    glyphs_ = LayOutName(name_, font).glyphs;
     QRectF ink;
     for (const QPainterPath& glyph : glyphs_)
         ink = ink.united(glyph.boundingRect());
