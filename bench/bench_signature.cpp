@@ -5,6 +5,7 @@
 
 #include "bundled_fonts.h"
 #include "installed_families.h"
+#include "practice_sheet.h"
 #include "signature_preview.h"
 #include "signature_window.h"
 #include "stand_in_fonts.h"
@@ -53,5 +54,20 @@ void BM_OpenSignatureWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenSignatureWindow)->Unit(benchmark::kMillisecond);
+
+// The practice sheet of a four-character name, laid out and written as a PDF; the file's
+// size in bytes is reported beside the time.
+void BM_PracticeSheetPdf(benchmark::State& state) {
+    UseBundledFaces();
+    const SignatureDesign design =
+        DefaultDesign(std::size_t(state.range(0)), QStringLiteral("欧阳娜娜"));
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        const PracticeSheet sheet(design, {}, PaperMillimetres(SheetPaper::A4));
+        bytes = PracticeSheetPdf(sheet).size();
+    }
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_PracticeSheetPdf)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

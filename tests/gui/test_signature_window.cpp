@@ -4,13 +4,17 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "bundled_fonts.h"
 #include "installed_families.h"
 #include "modal_script.h"
+#include "practice_sheet.h"
 #include "signature_drawing.h"
 #include "signature_preview.h"
 #include "signature_window.h"
@@ -46,6 +50,7 @@ class SignatureWindowTest : public QObject {
     void heightFollowsTheStyleUntilTheUserChangesIt();
     void customInkComesFromTheColourDialog();
     void everyChoiceRedrawsThePreviewAndThePrintedSize();
+    void printsTheSheetThroughThePrintDialog();
 };
 
 void SignatureWindowTest::initTestCase() {
@@ -74,8 +79,10 @@ void SignatureWindowTest::tabWalksTheChoicesTopToBottomAndEscCloses() {
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    const QStringList order = {"样式", "姓名", "黑", "高度", "倾斜", "字距",
-                               "透明", "复制", "另存为…", "关闭", "样式"};
+    // The signature's choices and actions, then the practice sheet's beside them.
+    const QStringList order = {"样式", "姓名",    "黑",      "高度", "倾斜",   "字距",
+                               "透明", "复制",    "另存为…", "A4",   "田字格", "灰色",
+                               "浅红", "练习帖…", "打印…",   "关闭", "样式"};
     QCOMPARE(FocusedName(), order.first());
     for (const QString& next : order.mid(1)) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -123,7 +130,7 @@ void SignatureWindowTest::customInkComesFromTheColourDialog() {
     const QColor chosen(0x33, 0x66, 0x99);
     {
         ModalScript script;
-        script.OnColourDialog([&](QColorDialog* dialog) {
+        script.On<QColorDialog>([&](QColorDialog* dialog) {
             // The toolkit's own dialog, in the program's language where its texts are
             // installed.
             QCOMPARE(dialog->windowTitle(), QString("自定义墨色"));
@@ -141,7 +148,7 @@ void SignatureWindowTest::customInkComesFromTheColourDialog() {
     red->click();
     {
         ModalScript script;
-        script.OnColourDialog([](QColorDialog* dialog) { dialog->reject(); });
+        script.On<QColorDialog>([](QColorDialog* dialog) { dialog->reject(); });
         custom->click();
         QTRY_VERIFY2(script.Finished(), qPrintable(script.Failure()));
     }
@@ -185,6 +192,56 @@ void SignatureWindowTest::everyChoiceRedrawsThePreviewAndThePrintedSize() {
     QVERIFY(window.Drawing().IsNull());
     QVERIFY(window.findChild<SignaturePreview*>()->PictureArea().isEmpty());
     QVERIFY(printed->text().contains("—"));
+}
+
+// Printed through the toolkit's own print dialog, to the file it offers in place of a
+// printer: the page is the one the sheet's PDF has, on the paper chosen in the dialog.
+void SignatureWindowTest::printsTheSheetThroughThePrintDialog() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    SignatureWindow window(nullptr, 1, QStringLiteral("欧阳娜娜"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Button(window, "米字格")->click();
+    const QString printed = dir.filePath("printed.pdf");
+    {
+        ModalScript script;
+        script.On<QPrintDialog>([&](QPrintDialog* dialog) {
+            QCOMPARE(dialog->windowTitle(), QString("打印练习帖"));
+            auto* printers = dialog->findChild<QComboBox*>("printers");
+            QVERIFY(printers != nullptr);
+            const int toFile = printers->count() - 1;  // the file, after every printer
+            printers->setCurrentIndex(toFile);
+            auto* file = dialog->findChild<QLineEdit*>("filename");
+            QVERIFY(file != nullptr && file->isEnabled());
+            file->setText(printed);
+            dialog->accept();
+        });
+        Button(window, "打印…")->click();
+        QTRY_VERIFY2(script.Finished(), qPrintable(script.Failure()));
+    }
+    QTRY_VERIFY(QFileInfo(printed).size() > 0);
+    const QString saved = dir.filePath("saved.pdf");
+    {
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(PracticeSheetPdf(PracticeSheet(window.Design(), window.PracticeOptions(),
+                                                  PaperMillimetres(SheetPaper::A4))));
+    }
+    auto draw = [&](const QString& pdf) {
+        QProcess::execute("pdftoppm", {"-r", "50", "-png", "-singlefile", pdf, pdf});
+        return QImage(pdf + ".png").convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage printedPage = draw(printed);
+    const QImage savedPage = draw(saved);
+    QCOMPARE(printedPage.size(), savedPage.size());
+    long long different = 0;
+    for (int y = 0; y < savedPage.height(); ++y)
+        for (int x = 0; x < savedPage.width(); ++x)
+            if (qAbs(qGray(printedPage.pixel(x, y)) - qGray(savedPage.pixel(x, y))) > 40)
+                ++different;
+    QVERIFY2(different < savedPage.width() * savedPage.height() / 500,
+             qPrintable(QString::number(different)));
 }
 
 QTEST_MAIN(SignatureWindowTest)

@@ -1,7 +1,6 @@
 #include "modal_script.h"
 
 #include <QApplication>
-#include <QColorDialog>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -23,12 +22,6 @@ ModalScript& ModalScript::OnFileDialog(std::function<void(QFileDialog*)> action)
 ModalScript& ModalScript::OnMessageBox(std::function<void(QMessageBox*)> action) {
     steps_.append({[](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
                    [action](QWidget* w) { action(qobject_cast<QMessageBox*>(w)); }});
-    return *this;
-}
-
-ModalScript& ModalScript::OnColourDialog(std::function<void(QColorDialog*)> action) {
-    steps_.append({[](QWidget* w) { return qobject_cast<QColorDialog*>(w) != nullptr; },
-                   [action](QWidget* w) { action(qobject_cast<QColorDialog*>(w)); }});
     return *this;
 }
 

@@ -6,7 +6,6 @@
 #include <QTimer>
 #include <functional>
 
-class QColorDialog;
 class QFileDialog;
 class QMessageBox;
 class QWidget;
@@ -24,7 +23,13 @@ class ModalScript : public QObject {
 
     ModalScript& OnFileDialog(std::function<void(QFileDialog*)> action);
     ModalScript& OnMessageBox(std::function<void(QMessageBox*)> action);
-    ModalScript& OnColourDialog(std::function<void(QColorDialog*)> action);
+    // Any other dialog, by its class.
+    template <typename Dialog>
+    ModalScript& On(std::function<void(Dialog*)> action) {
+        steps_.append({[](QWidget* w) { return qobject_cast<Dialog*>(w) != nullptr; },
+                       [action](QWidget* w) { action(qobject_cast<Dialog*>(w)); }});
+        return *this;
+    }
 
     // Every step ran, and no modal window was left open at the end.
     bool Finished() const { return next_ == steps_.size() && failure_.isEmpty(); }

@@ -1,0 +1,95 @@
+#include "practice_sheet_use.h"
+
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "file_dialog_control.h"
+#include "focus_return.h"
+#include "picture_file.h"
+
+namespace {
+
+const QString kSaveTitle = QStringLiteral("保存练习帖");
+const QString kPrintTitle = QStringLiteral("打印练习帖");
+const QString kNoSheet =
+    QStringLiteral("无法生成练习帖。\n\n姓名是空的，或者太长，无法写在一行里。");
+
+const FileDialogSettings kSheetDialog = {
+    .kind = FileDialogKind::Save,
+    .title = "保存练习帖",
+    .filter = "PDF 文档(*.pdf)|*.pdf",
+    .initialFilter = 0,
+    .initialFolder = "",
+    .defaultExtension = "pdf",
+    .promptOverwrite = true,
+    .pathMustExist = true,
+    .extensionNamesType = true,
+};
+
+FileDialogControl& SheetDialog(QWidget* keeper) {
+    static const QString kName = QStringLiteral("practiceSheetSaveDialog");
+    auto* dialog = keeper->findChild<FileDialogControl*>(kName, Qt::FindDirectChildrenOnly);
+    if (dialog == nullptr) {
+        dialog = new FileDialogControl(keeper, kSheetDialog);
+        dialog->setObjectName(kName);
+    }
+    return *dialog;
+}
+
+void Warn(QWidget* owner, const QString& title, const QString& text) {
+    const FocusReturn focusReturn(owner);
+    QMessageBox::warning(owner, title, text);
+}
+
+QPageSize PageSizeOf(SheetPaper paper) {
+    return QPageSize(paper == SheetPaper::Letter ? QPageSize::Letter : QPageSize::A4);
+}
+
+}  // namespace
+
+bool SavePracticeSheet(const SignatureDesign& design, const PracticeSheetOptions& options,
+                       QWidget* keeper, QWidget* owner) {
+    const PracticeSheet sheet(design, options, PaperMillimetres(options.paper));
+    if (sheet.IsNull()) {
+        Warn(owner, kSaveTitle, kNoSheet);
+        return false;
+    }
+    FileDialogControl& dialog = SheetDialog(keeper);
+    if (!dialog.Open()) return false;
+    return SavePictureOrWarn(owner, dialog.FileName(), PracticeSheetPdf(sheet), kSaveTitle);
+}
+
+bool PrintPracticeSheet(const SignatureDesign& design, const PracticeSheetOptions& options,
+                        QWidget* owner) {
+    if (PracticeSheet(design, options, PaperMillimetres(options.paper)).IsNull()) {
+        Warn(owner, kPrintTitle, kNoSheet);
+        return false;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(PageSizeOf(options.paper));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    // The sheet keeps margins of its own, measured from the paper's edge.
+    printer.setFullPage(true);
+    printer.setDocName(QStringLiteral("练习帖"));
+    printer.setCreator(QStringLiteral("Glyphora"));
+    {
+        const FocusReturn focusReturn(owner);
+        QPrintDialog dialog(&printer, owner);
+        dialog.setWindowTitle(kPrintTitle);
+        if (dialog.exec() != QDialog::Accepted) return false;
+    }
+    // Laid out again on the paper chosen in the dialog.
+    const QSizeF paper = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    const PracticeSheet sheet(design, options, paper);
+    QPainter painter;
+    if (sheet.IsNull() || !painter.begin(&printer)) {
+        Warn(owner, kPrintTitle, QStringLiteral("练习帖没有打印。\n\n无法使用所选的打印机。"));
+        return false;
+    }
+    const double dotsPerMillimetre = printer.resolution() / 25.4;
+    painter.scale(dotsPerMillimetre, dotsPerMillimetre);
+    sheet.Paint(painter);
+    return painter.end();
+}
