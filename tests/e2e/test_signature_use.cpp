@@ -21,6 +21,7 @@ const QString kMainTitle = QStringLiteral("Glyphora  v3.0 官方正式版");
 const QString kDialogTitle = QStringLiteral("另存签名");
 const QString kFailureTitle = QStringLiteral("保存签名");
 const QString kDesignTitle = QStringLiteral("设计签名");
+const QString kSheetDialogTitle = QStringLiteral("保存练习帖");
 // Controls in the main window's client area.
 constexpr QPoint kChineseName(80 + 60, 8 + 10);
 constexpr QPoint kLatinName(272 + 68, 8 + 10);
@@ -129,6 +130,7 @@ class SignatureUseTest : public QObject {
     void keyboardAloneDesignsAndSavesABlueSignature();
     void longAndShortNamesAreCopiedAtTheSameHeight();
     void savedTypeFollowsTheTypedName();
+    void practiceSheetIsSavedAsOneA4Page();
     void fallbackCharactersStayInTheCopyAndTheSvg();
     void failedSaveKeepsTheOldFileAndSaysSo_data();
     void failedSaveKeepsTheOldFileAndSaysSo();
@@ -140,7 +142,8 @@ class SignatureUseTest : public QObject {
     void Choose(const ProgramUnderTest& program, int board, Item item);
     void TypeNames(const ProgramUnderTest& program, const QString& chinese, const QString& latin);
     // Answers the open save dialog with a full path.
-    void ConfirmPath(const ProgramUnderTest& program, const QString& path);
+    void ConfirmPath(const ProgramUnderTest& program, const QString& path,
+                     const QString& title = kDialogTitle);
     // What the board shows on the screen now.
     QImage BoardShot(const ProgramUnderTest& program, int board) const;
     // How far the picture's ink is from the board's, scaled down to it.
@@ -181,8 +184,9 @@ void SignatureUseTest::TypeNames(const ProgramUnderTest& program, const QString&
     program.Click(client_ + kPreviewButton);
 }
 
-void SignatureUseTest::ConfirmPath(const ProgramUnderTest& program, const QString& path) {
-    QVERIFY2(WaitForWindowsTitled(program, kDialogTitle, 1), "the save dialog did not open");
+void SignatureUseTest::ConfirmPath(const ProgramUnderTest& program, const QString& path,
+                                   const QString& title) {
+    QVERIFY2(WaitForWindowsTitled(program, title, 1), "the save dialog did not open");
     // Pasted rather than typed: see the tests of saving.
     QGuiApplication::clipboard()->setText(path);
     program.Key("ctrl+a");
@@ -412,6 +416,38 @@ void SignatureUseTest::savedTypeFollowsTheTypedName() {
     QCOMPARE(saved, expected);
     program.Key("Escape");
     QVERIFY(program.WaitForExit());
+}
+
+// The practice sheet from the signature window, by keyboard: a PDF of one A4 page of
+// outlines, in the pictures folder the first time.
+void SignatureUseTest::practiceSheetIsSavedAsOneA4Page() {
+    ProgramUnderTest program(kProgram);
+    QVERIFY(QDir(program.Home()).mkpath("Pictures"));
+    const QString home = program.Home();
+    program.SetEnvironment("XDG_CONFIG_HOME", home + "/.config");
+    QVERIFY(Start(program));
+    program.Key("ctrl+1");
+    QVERIFY(program.WaitForWindow(kDesignTitle) != 0);
+    // The signature's seven choices and two actions, the sheet's four options, 练习帖….
+    QStringList tabs(13, "Tab");
+    program.Key(tabs.join(' ') + " space");
+    ConfirmPath(program, "练习", kSheetDialogTitle);
+    QVERIFY(WaitForWindowsTitled(program, kSheetDialogTitle, 0));
+    const QString path = home + "/Pictures/练习.pdf";
+    QTRY_VERIFY(QFileInfo::exists(path));
+    const QString info = QString::fromUtf8(RunTool("pdfinfo", {path}));
+    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression("Page size:\\s+595 x 842 pts")), qPrintable(info));
+    QCOMPARE(QString::fromUtf8(RunTool("pdffonts", {path})).split('\n', Qt::SkipEmptyParts).size(),
+             2);
+    QCOMPARE(Entries(home + "/Pictures"), QStringList{"练习.pdf"});
+    // The window stays for more.
+    QVERIFY(program.WaitForWindow(kDesignTitle) != 0);
+    program.Key("Escape");
+    QVERIFY(program.WaitForWindowGone(kDesignTitle));
+    program.Key("Escape");
+    QVERIFY(program.WaitForExit());
+    QCOMPARE(program.ExitCode(), 0);
 }
 
 void SignatureUseTest::failedSaveKeepsTheOldFileAndSaysSo_data() {

@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -16,6 +17,8 @@
 
 #include "drawing_board.h"
 #include "focus_return.h"
+#include "practice_sheet_preview.h"
+#include "practice_sheet_use.h"
 #include "shown_name.h"
 #include "signature_drawing.h"
 #include "signature_preview.h"
@@ -93,6 +96,13 @@ QWidget* ChoiceRow(QWidget* parent, const char* name, QButtonGroup* group,
     }
     layout->addStretch();
     return row;
+}
+
+QPushButton* Button(QWidget* parent, const char* text) {
+    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+    // Return in the name box must not press a button or close the window.
+    button->setAutoDefault(false);
+    return button;
 }
 
 QString PrintedSizeText(const SignatureDrawing& drawing) {
@@ -184,28 +194,85 @@ void SignatureWindow::BuildChoices() {
     form->addRow(QStringLiteral("底色："), ChoiceRow(this, "底色", grounds_, groundTexts));
 
     preview_ = new SignaturePreview(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(preview_, 1);
+    signatureColumn_ = new QVBoxLayout;
+    signatureColumn_->addLayout(form);
+    signatureColumn_->addWidget(preview_, 1);
 }
 
+// The signature's actions under its preview, the practice sheet beside it, and 关闭 at
+// the bottom: the Tab key walks them in that order.
 void SignatureWindow::BuildActions() {
-    auto* copy = new QPushButton(QStringLiteral("复制"), this);
-    auto* save = new QPushButton(QStringLiteral("另存为…"), this);
-    auto* close = new QPushButton(QStringLiteral("关闭"), this);
+    auto* copy = Button(this, "复制");
+    auto* save = Button(this, "另存为…");
     auto* row = new QHBoxLayout;
     row->addWidget(copy);
     row->addWidget(save);
     row->addStretch();
-    row->addWidget(close);
-    static_cast<QBoxLayout*>(layout())->addLayout(row);
-    // Return in the name box must not copy or close.
-    for (QPushButton* button : {copy, save, close})
-        button->setAutoDefault(false);
+    signatureColumn_->addLayout(row);
     connect(copy, &QPushButton::clicked, this, [this] { CopySignature(*drawing_, this); });
     connect(save, &QPushButton::clicked, this,
             [this] { SaveSignature(*drawing_, parentWidget(), this); });
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(signatureColumn_, 1);
+    columns->addWidget(BuildPractice());
+
+    auto* close = Button(this, "关闭");
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addLayout(bottom);
+}
+
+QWidget* SignatureWindow::BuildPractice() {
+    auto* group = new QGroupBox(QStringLiteral("练习帖"), this);
+    group->setAccessibleName(group->title());
+    sheetPreview_ = new PracticeSheetPreview(group);
+    auto* form = new QFormLayout;
+    // Each option is a row of choices, the first chosen.
+    auto choices = [&](const char* name, QButtonGroup*& buttons, const QStringList& texts) {
+        buttons = new QButtonGroup(group);
+        form->addRow(QString::fromUtf8(name) + QStringLiteral("："),
+                     ChoiceRow(group, name, buttons, texts));
+        buttons->button(0)->setChecked(true);
+        connect(buttons, &QButtonGroup::idToggled, this, [this](int, bool on) {
+            if (on) Redraw();
+        });
+    };
+    choices("纸张", paper_, {"A4", "Letter"});
+    choices("格子", cellGuides_, {"田字格", "米字格"});
+    choices("描红", tracing_, {"灰色", "空心"});
+    choices("格线", guideColour_, {"浅红", "灰色"});
+    auto* sheet = Button(group, "练习帖…");
+    auto* print = Button(group, "打印…");
+    connect(sheet, &QPushButton::clicked, this,
+            [this] { SavePracticeSheet(Design(), PracticeOptions(), parentWidget(), this); });
+    connect(print, &QPushButton::clicked, this,
+            [this] { PrintPracticeSheet(Design(), PracticeOptions(), this); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(sheet);
+    buttons->addWidget(print);
+    buttons->addStretch();
+
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(sheetPreview_, 0, Qt::AlignHCenter);
+    layout->addLayout(form);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    return group;
+}
+
+PracticeSheetOptions SignatureWindow::PracticeOptions() const {
+    PracticeSheetOptions options;
+    options.paper = paper_->checkedId() == 1 ? SheetPaper::Letter : SheetPaper::A4;
+    options.guides = cellGuides_->checkedId() == 1 ? CellGuides::Mi : CellGuides::Tian;
+    options.tracing = tracing_->checkedId() == 1 ? TracingLook::Hollow : TracingLook::FadingGrey;
+    options.guideColour =
+        guideColour_->checkedId() == 1 ? GuideColour::Grey : GuideColour::LightRed;
+    return options;
 }
 
 SignatureDesign SignatureWindow::Design() const {
@@ -255,6 +322,12 @@ void SignatureWindow::Redraw() {
     drawing_ = std::move(drawing);
     preview_->setAccessibleDescription(name_->text());
     printedSize_->setText(PrintedSizeText(*drawing_));
+    const SignatureDesign design = Design();
+    sheetPreview_->Show(design, PracticeOptions());
+    // Cells with 田 or 米 lines are for the Chinese styles; the English ones have lines.
+    const bool chinese = kStyleTable[design.style].name == NameSource::ChineseName;
+    for (QAbstractButton* button : cellGuides_->buttons())
+        button->setEnabled(chinese);
     emit Redrawn();
 }
 

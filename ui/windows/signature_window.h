@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "practice_sheet.h"
 #include "signature_design.h"
 
 class DrawingBoard;
@@ -13,7 +14,10 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
+class QVBoxLayout;
 class SignatureDrawing;
+class PracticeSheetPreview;
+class QGroupBox;
 class SignaturePreview;
 
 // "设计签名": one style's signature made the user's own (ink, size, slant, spacing,
@@ -27,6 +31,7 @@ class SignatureWindow : public QDialog {
     ~SignatureWindow() override;
 
     SignatureDesign Design() const;
+    PracticeSheetOptions PracticeOptions() const;
     const SignatureDrawing& Drawing() const { return *drawing_; }
 
   signals:
@@ -36,6 +41,7 @@ class SignatureWindow : public QDialog {
   private:
     void BuildChoices();
     void BuildActions();
+    QWidget* BuildPractice();
     void StyleChosen(int style);
     void InkChosen(int ink);
     void Redraw();
@@ -49,6 +55,12 @@ class SignatureWindow : public QDialog {
     QSpinBox* spacing_ = nullptr;
     QButtonGroup* grounds_ = nullptr;
     SignaturePreview* preview_ = nullptr;
+    QButtonGroup* paper_ = nullptr;
+    QButtonGroup* cellGuides_ = nullptr;
+    QButtonGroup* tracing_ = nullptr;
+    QButtonGroup* guideColour_ = nullptr;
+    PracticeSheetPreview* sheetPreview_ = nullptr;
+    QVBoxLayout* signatureColumn_ = nullptr;
     std::size_t styleShown_ = 0;
     QColor customInk_;
     int lastInk_ = 0;

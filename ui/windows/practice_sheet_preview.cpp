@@ -1,0 +1,62 @@
+#include "practice_sheet_preview.h"
+
+#include <QPainter>
+
+namespace {
+
+// Long enough to gather a burst of typing, short enough to look immediate.
+constexpr int kSettleMilliseconds = 120;
+
+}  // namespace
+
+PracticeSheetPreview::PracticeSheetPreview(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAccessibleName(QStringLiteral("练习帖预览"));
+    pending_.setSingleShot(true);
+    pending_.setInterval(kSettleMilliseconds);
+    connect(&pending_, &QTimer::timeout, this, &PracticeSheetPreview::Draw);
+}
+
+void PracticeSheetPreview::Show(const SignatureDesign& design,
+                                const PracticeSheetOptions& options) {
+    design_ = design;
+    options_ = options;
+    // The first picture comes with the window; later ones once the choices settle.
+    if (page_.isNull())
+        Draw();
+    else
+        pending_.start();
+}
+
+QRectF PracticeSheetPreview::PageArea() const {
+    const QSizeF paper = PaperMillimetres(options_.paper);
+    const double scale = std::min((width() - 2) / paper.width(), (height() - 2) / paper.height());
+    const QSizeF shown = paper * scale;
+    return QRectF(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown);
+}
+
+void PracticeSheetPreview::Draw() {
+    pending_.stop();
+    const QRectF area = PageArea();
+    // Drawn at the screen's own resolution, so the page is sharp on any screen.
+    const qreal ratio = devicePixelRatioF();
+    QImage page((area.size() * ratio).toSize(), QImage::Format_RGB32);
+    page.setDevicePixelRatio(ratio);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    const QSizeF paper = PaperMillimetres(options_.paper);
+    painter.scale(area.width() / paper.width(), area.height() / paper.height());
+    PracticeSheet(design_, options_, paper).Paint(painter);
+    painter.end();
+    page_ = page;
+    update();
+    emit Drawn();
+}
+
+void PracticeSheetPreview::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRectF area = PageArea();
+    if (!page_.isNull()) painter.drawImage(area.topLeft(), page_);
+    painter.setPen(QPen(palette().color(QPalette::Mid), 1));
+    painter.drawRect(area);
+}
