@@ -4,9 +4,13 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "address_probe.h"
 #include "web_engine_loader.h"
 
 namespace {
+// Long enough for a slow network's first answer, short enough that a network that drops
+// the packets lets go of the strip soon.
+constexpr int kAddressTimeoutMs = 5000;
 bool engineAllowed = true;
 QString testAddress;
 }  // namespace
@@ -37,10 +41,19 @@ WebStrip::WebStrip(QWidget* parent, QString address)
 
 void WebStrip::paintEvent(QPaintEvent*) {
     QPainter(this).fillRect(rect(), Qt::white);
-    if (!started_ && EngineAvailable()) {
-        started_ = true;
-        QTimer::singleShot(0, this, &WebStrip::StartEngine);
+    if (!asked_ && EngineAvailable()) {
+        asked_ = true;
+        QTimer::singleShot(0, this, &WebStrip::AskAddress);
     }
+}
+
+void WebStrip::AskAddress() {
+    // The engine holds a hundred and more MiB in its own processes: offline it would only
+    // show white, as the strip does without it.
+    AskWhetherAddressAnswers(this, QUrl(address_), kAddressTimeoutMs, [this](bool answers) {
+        emit AddressAsked(answers);
+        if (answers) StartEngine();
+    });
 }
 
 void WebStrip::resizeEvent(QResizeEvent*) {

@@ -3,11 +3,13 @@
 #include <QString>
 #include <QWidget>
 
-// The strip that shows the configured page. It is white until the page draws; the web
-// engine is loaded only after the strip has first been painted, so it never holds back
-// the window's first frame. Where the engine is missing or cannot start, the strip stays
-// white. The strip takes the focus in its place in the window's focus order and hands
-// it to the page, which walks its own elements on Tab before the window goes on.
+// The strip that shows the configured page. It is white until the page draws. Once the
+// strip has first been painted, so that it never holds back the window's first frame, it
+// asks the address once whether it answers; only then does it load the web engine and
+// the page. Where the address does not answer, or the engine is missing or cannot start,
+// the strip stays white, and no engine runs for a page that cannot come. The strip takes
+// the focus in its place in the window's focus order and hands it to the page, which
+// walks its own elements on Tab before the window goes on.
 class WebStrip : public QWidget {
     Q_OBJECT
 
@@ -21,15 +23,20 @@ class WebStrip : public QWidget {
     // Tests of the strip show a page of their own in place of the built-in address.
     static void SetAddressForTests(const QString& address);
 
+  signals:
+    // The address has answered the strip's question, or not; the engine starts only if it has.
+    void AddressAsked(bool answers);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
   private:
+    void AskAddress();
     void StartEngine();
 
     QString address_;
-    bool started_ = false;
+    bool asked_ = false;
     QWidget* view_ = nullptr;
 };

@@ -1,5 +1,3 @@
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtTest>
@@ -17,22 +15,6 @@ QPoint CentredClientOrigin(QSize outer) {
     return {(screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2};
 }
 
-// Whether a process of Qt WebEngine runs as a child of `parent` (Linux's /proc).
-bool HasEngineProcess(qint64 parent) {
-    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
-        QFile stat("/proc/" + entry + "/stat");
-        if (!stat.open(QIODevice::ReadOnly)) continue;
-        // "pid (command) state ppid ...": the command may hold spaces but not ") ".
-        const QByteArray line = stat.readAll();
-        const qsizetype close = line.lastIndexOf(") ");
-        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
-        if (close > 0 && rest.size() > 1 && rest[1].toLongLong() == parent &&
-            line.contains("(QtWebEngineProc"))
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 class ProgramTest : public QObject {
@@ -44,7 +26,6 @@ class ProgramTest : public QObject {
     void closeBoxEndsWithStatusZero();
     void failedIndexTestShowsTheBoxAndEndsWith255();
     void previewsAreOnTheFirstFrame();
-    void webStripStartsTheEngine();
 };
 
 void ProgramTest::opensCentredWithItsCaption() {
@@ -119,22 +100,6 @@ void ProgramTest::previewsAreOnTheFirstFrame() {
         }
     program.Key("Escape");
     QVERIFY(program.WaitForExit());
-}
-
-// The program loads the web engine once its window is up and the engine starts its own
-// processes. (What the strip shows of a page that loads or fails: test_strip_focus.)
-void ProgramTest::webStripStartsTheEngine() {
-#ifndef GLYPHORA_HAVE_WEBENGINE
-    QSKIP("built without the web engine");
-#endif
-    ProgramUnderTest program(kProgram);
-    QVERIFY(program.Start());
-    QVERIFY(program.WaitForWindow("Glyphora  v3.0 官方正式版") != 0);
-    QVERIFY2(QTest::qWaitFor([&] { return HasEngineProcess(program.ProcessId()); }, 30000),
-             "the web engine did not start");
-    program.Key("Escape");
-    QVERIFY(program.WaitForExit());
-    QCOMPARE(program.ExitCode(), 0);
 }
 
 QTEST_MAIN(ProgramTest)

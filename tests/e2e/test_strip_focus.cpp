@@ -6,11 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "loopback_server.h"
 #include "program_under_test.h"
 
 #include <xcb/xcb.h>
@@ -114,30 +113,32 @@ bool AboutStripIsWhite(const ProgramUnderTest& program, const QRect& client) {
     return true;
 }
 
-// An address where a server takes each connection and closes it without an answer, as a
-// network that is down fails: the engine has tried the page once a connection came.
+// An address that answers the strip's own question (with an error status, an answer all
+// the same) but drops each request of the engine without an answer, as a network that
+// goes down fails: the engine has tried the page once it has sent a request.
 class FailingServer {
   public:
-    FailingServer() {
-        server_.listen(QHostAddress::LocalHost);
-        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection()) {
-                ++connections_;
-                socket->abort();
-                socket->deleteLater();
-            }
-        });
-    }
-    QString Address() const {
-        return QStringLiteral("http://127.0.0.1:%1/").arg(server_.serverPort());
-    }
-    bool WaitForConnections(int count) {
-        return QTest::qWaitFor([&] { return connections_ >= count; }, 30000);
+    FailingServer()
+        : server_([](const QByteArray& head) {
+              if (IsEngineRequest(head))
+                  return LoopbackServer::Answer{LoopbackServer::Answer::Drop};
+              return LoopbackServer::Answer{
+                  LoopbackServer::Answer::Respond,
+                  "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n\r\n"};
+          }) {}
+    QString Address() const { return server_.Address(); }
+    bool WaitForEngineRequests(int count) {
+        return QTest::qWaitFor(
+            [&] {
+                return std::count_if(server_.Heads().begin(), server_.Heads().end(),
+                                     IsEngineRequest) >= count;
+            },
+            30000);
     }
 
   private:
-    QTcpServer server_;
-    int connections_ = 0;
+    static bool IsEngineRequest(const QByteArray& head) { return head.contains("QtWebEngine/"); }
+    LoopbackServer server_;
 };
 
 const QStringList kBefore = {"编辑框1", "按钮1", "编辑框2", "选择框1", "按钮2"};
@@ -223,7 +224,7 @@ void StripFocusTest::failedPageLeavesTheStripsWhite() {
     ProgramUnderTest program(kProbe, {"--report-focus", "--web-address", server.Address()});
     QVERIFY(program.Start());
     const QRect client = program.ClientGeometry(program.WaitForWindow("Glyphora  v3.0 官方正式版"));
-    QVERIFY2(server.WaitForConnections(1), "the main window's strip did not try its page");
+    QVERIFY2(server.WaitForEngineRequests(1), "the main window's strip did not try its page");
     FocusReports focus(program);
     for (const QString& key : {QStringLiteral("Tab"), QStringLiteral("shift+Tab")}) {
         const bool forward = key == "Tab";
@@ -256,7 +257,7 @@ void StripFocusTest::failedPageLeavesTheStripsWhite() {
     const unsigned long about = program.WaitForWindow("关于本软件");
     QVERIFY(about != 0);
     const QRect aboutClient = program.ClientGeometry(about);
-    QVERIFY2(server.WaitForConnections(2), "the About window's strip did not try its page");
+    QVERIFY2(server.WaitForEngineRequests(2), "the About window's strip did not try its page");
     // Watched over the seconds the engine takes to show its own page.
     for (int look = 0; look < 12; ++look) {
         QVERIFY2(AboutStripIsWhite(program, aboutClient),

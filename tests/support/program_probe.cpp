@@ -3,8 +3,11 @@
 //   --report-exit-routine   after the end, print how often the exit routine ran
 //   --report-focus          print "focus <control>" each time the keyboard focus moves
 //   --web-address URL       show this page in the web strip
+//   --report-strips         print "strip <window> answered" or "strip <window> silent"
+//                           once a web strip has asked its address
 //   --no-web-engine         build the window with the plain white strip
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
 #include <cstdio>
 
@@ -34,6 +37,21 @@ int ExitRoutineRuns(bool heldAtTheEndOfTheLoop) {
     return runs;
 }
 
+// Connects each web strip, as it is first shown, to a report of its address's answer.
+class StripReports : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* strip = qobject_cast<WebStrip*>(watched);
+        if (event->type() == QEvent::Polish && strip != nullptr)
+            connect(strip, &WebStrip::AddressAsked, strip, [strip](bool answers) {
+                std::printf("strip %s %s\n", strip->window()->objectName().toUtf8().constData(),
+                            answers ? "answered" : "silent");
+                std::fflush(stdout);
+            });
+        return false;
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,6 +62,8 @@ int main(int argc, char** argv) {
     if (address > 0 && address + 1 < arguments.size())
         WebStrip::SetAddressForTests(arguments[address + 1]);
     if (arguments.contains("--no-web-engine")) WebStrip::SetEngineAllowed(false);
+    StripReports stripReports;
+    if (arguments.contains("--report-strips")) application.installEventFilter(&stripReports);
     if (arguments.contains("--report-focus"))
         QObject::connect(&application, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
             std::printf("focus %s\n", ControlName(now).toUtf8().constData());
