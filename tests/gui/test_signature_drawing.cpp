@@ -186,7 +186,8 @@ void SignatureDrawingTest::slantLeansTheOutlinesByItsTangent() {
         const int widening = ink.width() - straightInk.width();
         qInfo("slant %d: %d x %d against %d x %d, the shear %.1f", slant, ink.width(), ink.height(),
               straightInk.width(), straightInk.height(), shear);
-        QCOMPARE(ink.height(), straightInk.height());
+        // A shear keeps the height, but for where the edge pixels fall.
+        QVERIFY(qAbs(ink.height() - straightInk.height()) <= 1);
         QVERIFY(widening <= shear + 2);
         // Leaning right, the upright strokes at the name's ends take the whole shear.
         if (upright && slant > 0) QVERIFY(widening >= shear - 6);

@@ -61,7 +61,9 @@ QString StyleEntry(std::size_t row) {
 }
 
 QIcon Swatch(const QColor& colour) {
-    QPixmap swatch(kSwatchSide, kSwatchSide);
+    // Made at twice its size, so it stays sharp on a high-resolution screen.
+    QPixmap swatch(2 * kSwatchSide, 2 * kSwatchSide);
+    swatch.setDevicePixelRatio(2);
     swatch.fill(colour);
     QPainter painter(&swatch);
     painter.setPen(QColor(0x80, 0x80, 0x80));
@@ -211,7 +213,7 @@ void SignatureWindow::BuildActions() {
     signatureColumn_->addLayout(row);
     connect(copy, &QPushButton::clicked, this, [this] { CopySignature(*drawing_, this); });
     connect(save, &QPushButton::clicked, this,
-            [this] { SaveSignature(*drawing_, parentWidget(), this); });
+            [this] { SaveSignature(*drawing_, DialogKeeper(), this); });
 
     auto* columns = new QHBoxLayout;
     columns->addLayout(signatureColumn_, 1);
@@ -249,7 +251,7 @@ QWidget* SignatureWindow::BuildPractice() {
     auto* sheet = Button(group, "练习帖…");
     auto* print = Button(group, "打印…");
     connect(sheet, &QPushButton::clicked, this,
-            [this] { SavePracticeSheet(Design(), PracticeOptions(), parentWidget(), this); });
+            [this] { SavePracticeSheet(Design(), PracticeOptions(), DialogKeeper(), this); });
     connect(print, &QPushButton::clicked, this,
             [this] { PrintPracticeSheet(Design(), PracticeOptions(), this); });
     auto* buttons = new QHBoxLayout;
@@ -263,6 +265,11 @@ QWidget* SignatureWindow::BuildPractice() {
     layout->addStretch();
     layout->addLayout(buttons);
     return group;
+}
+
+QWidget* SignatureWindow::DialogKeeper() {
+    // The main window keeps the save dialogs, and with them the last path, for the run.
+    return parentWidget() != nullptr ? parentWidget() : this;
 }
 
 PracticeSheetOptions SignatureWindow::PracticeOptions() const {

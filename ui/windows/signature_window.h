@@ -45,6 +45,7 @@ class SignatureWindow : public QDialog {
     void StyleChosen(int style);
     void InkChosen(int ink);
     void Redraw();
+    QWidget* DialogKeeper();
 
     QComboBox* style_ = nullptr;
     QLineEdit* name_ = nullptr;
