@@ -93,9 +93,9 @@ bool FileDialogControl::Open() {
     if (!fileName_.IsEmpty()) dialog.selectFile(fileName_.ToQString());
 
     const bool confirmed = dialog.exec() == QDialog::Accepted;
-    const QStringList chosen = dialog.selectedFiles();
-    if (!confirmed || chosen.isEmpty() || chosen.first().isEmpty()) return false;
-    fileName_ = Text::FromQString(QDir::toNativeSeparators(chosen.first()));
+    const QString chosen = dialog.ChosenFile();
+    if (!confirmed || chosen.isEmpty()) return false;
+    fileName_ = Text::FromQString(QDir::toNativeSeparators(chosen));
     chosenType_ = std::max<qsizetype>(TypeShown(types, dialog.selectedNameFilter()), 0);
     return true;
 }

@@ -4,11 +4,20 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "typed_save_path.h"
+
 namespace {
 
 QString MissingFolderWarning(const QString& folder) {
     return QStringLiteral("%1\n文件夹不存在。\n请检查路径是否正确。")
         .arg(QDir::toNativeSeparators(folder));
+}
+
+QString RefusedNameWarning(const QString& name, const QString& refused) {
+    QStringList characters;
+    for (const QChar character : refused)
+        characters.append(character);
+    return QStringLiteral("%1\n文件名不能包含下列字符：\n%2").arg(name, characters.join(u' '));
 }
 
 }  // namespace
@@ -22,26 +31,77 @@ SaveFileDialog::SaveFileDialog(QWidget* owner, bool pathMustExist)
 }
 
 void SaveFileDialog::accept() {
+    typedWhole_.clear();
+    auto* field = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const QString typed = field != nullptr ? field->text() : QString();
+    if (ToolkitSplitsTypedName(typed)) {
+        const QString path =
+            WithTypeExtension(TypedSavePath(typed, directory().absolutePath(), defaultSuffix()));
+        if (!Refused(path)) AcceptWhole(path);
+        return;
+    }
     // The names the dialog would return: typed names completed with the default suffix.
     QStringList chosen = selectedFiles();
-    if (!typeExtensions_.isEmpty() && !defaultSuffix().isEmpty() && !chosen.isEmpty()) {
-        const QFileInfo file(chosen.first());
-        auto* nameField = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (!file.isDir() && nameField != nullptr &&
-            !typeExtensions_.contains(file.suffix().toLower())) {
+    if (!chosen.isEmpty() && field != nullptr) {
+        const QString completed = WithTypeExtension(chosen.first());
+        if (completed != chosen.first()) {
             // The completed name goes in the name field, where the dialog reads it next;
             // selectFile leaves a field with the focus as it is.
-            nameField->setText(chosen.first() + '.' + defaultSuffix());
+            field->setText(completed);
             chosen = selectedFiles();
         }
     }
-    if (pathMustExist_ && !chosen.isEmpty()) {
-        const QFileInfo file(chosen.first());
-        const QString folder = file.absolutePath();
-        if (!file.isDir() && !QFileInfo(folder).isDir()) {
-            QMessageBox::warning(this, windowTitle(), MissingFolderWarning(folder));
-            return;
+    if (!chosen.isEmpty() && Refused(chosen.first())) return;
+    QFileDialog::accept();
+}
+
+bool SaveFileDialog::Refused(const QString& path) {
+    const QFileInfo file(path);
+    const QString folder = file.absolutePath();
+    if (pathMustExist_ && !file.isDir() && !QFileInfo(folder).isDir()) {
+        QMessageBox::warning(this, windowTitle(), MissingFolderWarning(folder));
+        return true;
+    }
+    const QString refused = CharactersRefusedInNames();
+    for (const QChar character : refused) {
+        if (file.fileName().contains(character)) {
+            QMessageBox::warning(this, windowTitle(), RefusedNameWarning(file.fileName(), refused));
+            return true;
         }
     }
-    QFileDialog::accept();
+    return false;
+}
+
+void SaveFileDialog::AcceptWhole(const QString& path) {
+    const QFileInfo file(path);
+    // A folder is opened, as the toolkit opens one typed without quotes.
+    if (file.isDir()) {
+        setDirectory(file.absoluteFilePath());
+        if (auto* field = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) field->clear();
+        return;
+    }
+    // The toolkit's own question, in its own words and language.
+    if (file.exists() && !testOption(QFileDialog::DontConfirmOverwrite)) {
+        const QString question = QFileDialog::tr("%1 already exists.\nDo you want to replace it?");
+        if (QMessageBox::warning(this, windowTitle(), question.arg(file.fileName()),
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) != QMessageBox::Yes)
+            return;
+    }
+    typedWhole_ = path;
+    QDialog::accept();
+}
+
+QString SaveFileDialog::WithTypeExtension(const QString& path) const {
+    const QFileInfo file(path);
+    if (typeExtensions_.isEmpty() || defaultSuffix().isEmpty() || file.isDir() ||
+        typeExtensions_.contains(file.suffix().trimmed().toLower()))
+        return path;
+    return path + '.' + defaultSuffix();
+}
+
+QString SaveFileDialog::ChosenFile() const {
+    if (!typedWhole_.isEmpty()) return typedWhole_;
+    const QStringList chosen = selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
 }

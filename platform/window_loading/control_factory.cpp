@@ -8,6 +8,7 @@
 
 #include "drawing_board.h"
 #include "file_dialog_control.h"
+#include "fitted_edit_box.h"
 #include "stand_in_fonts.h"
 #include "theme_colours.h"
 #include "web_strip.h"
@@ -46,7 +47,7 @@ QLabel* MakeLabel(const ControlRow& row, QWidget* parent, bool transparent) {
 }
 
 QLineEdit* MakeEditBox(const ControlRow& row, QWidget* parent) {
-    auto* edit = new QLineEdit(DisplayText(row.text), parent);
+    auto* edit = new FittedEditBox(DisplayText(row.text), parent);
     // No length limit: a pasted name is kept whole, however long (Qt cuts at 32,767).
     edit->setMaxLength(std::numeric_limits<int>::max());
     QPalette palette = edit->palette();

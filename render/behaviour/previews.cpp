@@ -1,10 +1,10 @@
 #include "previews.h"
 
+#include "board_name_font.h"
 #include "centring.h"
 #include "control_properties.h"
 #include "drawing_board.h"
 #include "main_window_refs.h"
-#include "name_fitting.h"
 #include "shared_lists.h"
 #include "shown_name.h"
 #include "style_table.h"
@@ -15,10 +15,6 @@ constexpr std::int32_t kLabelSize = 9;
 constexpr std::int32_t kLabelLeft = 5;
 constexpr std::int32_t kLabelTop = 5;
 constexpr std::int32_t kChineseNameSize = 36;
-// A name keeps this many pixels free on each side of its board; it is not shrunk below
-// the size of the labels, the smallest text the boards show.
-constexpr int kNameMargin = 4;
-constexpr int kSmallestNamePixels = 12;
 constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kBlack = 0x000000;
 
@@ -37,22 +33,6 @@ void DescribeBoard(DrawingBoard& board, const Text& label, const Text& name) {
     const QString shown = name.ToQString();
     if (board.accessibleName() != title) board.setAccessibleName(title);
     if (board.accessibleDescription() != shown) board.setAccessibleDescription(shown);
-}
-
-// Leaves the board's font at the size at which the name fits whole, as far as that
-// size stays readable.
-void FitNameFont(DrawingBoard& board, const Text& name) {
-    const NameRoom room{QSize(board.Width(), board.Height()), kNameMargin,
-                        board.CurrentFont().pixelSize(), kSmallestNamePixels};
-    const bool surelyTooLong = name.Length() > std::size_t(kSurelyTooLongBytes);
-    // A name that fits leaves the font as the style set it, made once.
-    auto sizeFont = [&](int pixels) {
-        if (board.CurrentFont().pixelSize() != pixels) board.SetFontPixels(pixels);
-    };
-    sizeFont(FittedPixels(room, surelyTooLong, [&](int pixels) {
-        sizeFont(pixels);
-        return QSize(board.TextWidth(name), board.TextHeight(name));
-    }));
 }
 
 }  // namespace
@@ -89,13 +69,15 @@ void RenderPreviews() {
         board->SetFontSize(kChineseNameSize);
         board->SetFontBold(false);
         const std::size_t row = std::size_t(i - 1);
-        if (row < kStyleTable.size() && kStyleTable[row].name == NameSource::LatinName) {
+        const bool latin =
+            row < kStyleTable.size() && kStyleTable[row].name == NameSource::LatinName;
+        if (latin) {
             name = ReadControlText(编辑框2);
             board->SetFontSize(kStyleTable[row].size);
             board->SetFontBold(false);
         }
 
-        FitNameFont(*board, name);
+        FitNameFont(*board, name, latin);
         const std::int32_t x = CentredOffset(board->Width(), board->TextWidth(name));
         const std::int32_t y = CentredOffset(board->Height(), board->TextHeight(name));
         board->WriteAt(x, y, name);

@@ -48,7 +48,7 @@ FileDialogControl& SignatureDialog(QWidget* keeper) {
 
 // The dialog has given the name an extension of one of its types.
 QByteArray FileFor(const Text& path, const SignatureDrawing& signature) {
-    const QString extension = QFileInfo(path.ToQString()).suffix().toLower();
+    const QString extension = QFileInfo(path.ToQString()).suffix().trimmed().toLower();
     if (extension == QLatin1String("svg")) return signature.Svg();
     if (extension == QLatin1String("pdf")) return signature.Pdf();
     return signature.Png();

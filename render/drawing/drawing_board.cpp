@@ -85,7 +85,12 @@ void DrawingBoard::SetFontSize(std::int32_t points) {
     ChangeFont([&](FontRecord& r) {
         r.size = std::max(points, 0);
         r.pixels = 0;
+        r.stretch = 0;
     });
+}
+
+void DrawingBoard::SetFontStretch(std::int32_t percent) {
+    ChangeFont([&](FontRecord& r) { r.stretch = percent > 0 && percent < 100 ? percent : 0; });
 }
 
 void DrawingBoard::SetFontPixels(std::int32_t pixels) {

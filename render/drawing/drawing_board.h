@@ -33,6 +33,9 @@ class DrawingBoard : public QWidget {
     // The font's em height in pixels, in place of its size in points until the next
     // SetFontSize.
     void SetFontPixels(std::int32_t pixels);
+    // The letters' width in percent of their normal width, 1 to 99; 0 or 100 for the
+    // normal width, which SetFontSize also gives back.
+    void SetFontStretch(std::int32_t percent);
 
     void Clear();
     void WriteAt(std::int32_t x, std::int32_t y, const Text& text);

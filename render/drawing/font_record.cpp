@@ -43,6 +43,7 @@ QFont RealiseFont(const FontRecord& record, const QFont& defaultFont, double dot
     font.setItalic(false);
     font.setUnderline(false);
     font.setStrikeOut(false);
-    font.setStretch(QFont::AnyStretch);
+    font.setStretch(record.stretch > 0 && record.stretch < 100 ? record.stretch
+                                                               : int(QFont::AnyStretch));
     return font;
 }

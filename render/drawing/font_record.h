@@ -15,6 +15,9 @@ struct FontRecord {
     // An em height in pixels in place of `size` when above 0: a name fitted to its board
     // takes sizes between whole points.
     std::int32_t pixels = 0;
+    // The letters' width in percent of their normal width when between 1 and 99: a name
+    // too wide for its board even at the smallest size is drawn condensed.
+    std::int32_t stretch = 0;
     bool bold = false;
 };
 

@@ -1,9 +1,14 @@
-// The toolkit's save dialog and its replace question, as a screen reader reads them over
-// AT-SPI, in a program started with the C locale: Chinese, as the program's own texts.
+// The toolkit's save dialog and its replace question, and the web strip's own menu, as a
+// screen reader reads them over AT-SPI, in a program started with the C locale: Chinese,
+// as the program's own texts.
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include "accessibility_bus.h"
@@ -12,6 +17,7 @@
 namespace {
 
 const QString kProgram = QStringLiteral(GLYPHORA_PROGRAM);
+const QString kProbe = QStringLiteral(GLYPHORA_PROBE);
 const QString kMainTitle = QStringLiteral("Glyphora  v3.0 官方正式版");
 const QString kDialogTitle = QStringLiteral("另存为");
 // The centre of 按钮2 "保存图片" in the main window's client area.
@@ -40,6 +46,44 @@ QString Mismatch(const QStringList& names, const QStringList& expected) {
     return wrong.join(", ");
 }
 
+// Starts the program in a locale that names no language at all.
+void UseTheCLocale(ProgramUnderTest& program) {
+    program.SetEnvironment("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    program.SetEnvironment("LANG", "C");
+    program.SetEnvironment("LC_ALL", "C");
+    program.SetEnvironment("LANGUAGE", "");
+}
+
+// Serves one green page over HTTP to every request, as the strip's site would.
+class PageServer {
+  public:
+    PageServer() {
+        server_.listen(QHostAddress::LocalHost);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                    if (!socket->readAll().contains("\r\n\r\n")) return;
+                    const QByteArray page =
+                        "<!doctype html><html><body style='margin:0;background:#00ff00'>"
+                        "</body></html>";
+                    socket->write(
+                        "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n"
+                        "Content-Length: " +
+                        QByteArray::number(page.size()) + "\r\n\r\n" + page);
+                    socket->disconnectFromHost();
+                });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+    QString Address() const {
+        return QStringLiteral("http://127.0.0.1:%1/").arg(server_.serverPort());
+    }
+
+  private:
+    QTcpServer server_;
+};
+
 }  // namespace
 
 class DialogLanguageTest : public QObject {
@@ -48,6 +92,7 @@ class DialogLanguageTest : public QObject {
   private slots:
     void initTestCase();
     void saveDialogAndQuestionSpeakChinese();
+    void stripMenuSpeaksChinese();
 
   private:
     std::unique_ptr<AccessibilityBus> bus_;
@@ -68,11 +113,7 @@ void DialogLanguageTest::saveDialogAndQuestionSpeakChinese() {
     file.close();
 
     ProgramUnderTest program(kProgram);
-    program.SetEnvironment("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-    // A user whose locale names no language at all.
-    program.SetEnvironment("LANG", "C");
-    program.SetEnvironment("LC_ALL", "C");
-    program.SetEnvironment("LANGUAGE", "");
+    UseTheCLocale(program);
     QVERIFY(program.Start(kMainTitle));
     const QPoint client = program.ClientGeometry(program.WaitForWindow(kMainTitle)).topLeft();
 
@@ -103,6 +144,59 @@ void DialogLanguageTest::saveDialogAndQuestionSpeakChinese() {
     QCOMPARE(program.ExitCode(), 0);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("kept"));
+}
+
+// The engine's menu over a page, opened from the keyboard with the focus in the strip.
+void DialogLanguageTest::stripMenuSpeaksChinese() {
+#ifndef GLYPHORA_HAVE_WEBENGINE
+    QSKIP("built without the web engine");
+#endif
+    // The engine's own Chinese texts, as installed; the menu must show these.
+    QTranslator engine;
+    if (!engine.load(QLocale(QLocale::Chinese, QLocale::China), "qtwebengine", "_",
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QSKIP("the engine's Chinese texts (qt6-translations-l10n) are not installed");
+    const QStringList english = {"Back", "Forward", "Reload"};
+    QStringList chinese;
+    for (const QString& text : english) {
+        const QString translated = engine.translate("RenderViewContextMenuQt", qPrintable(text));
+        QVERIFY2(!translated.isEmpty() && translated != text, qPrintable(text));
+        chinese.append(QString(translated).remove('&'));
+    }
+
+    const PageServer server;
+    ProgramUnderTest program(kProbe, {"--web-address", server.Address()});
+    UseTheCLocale(program);
+    QVERIFY(program.Start(kMainTitle));
+    const QRect client = program.ClientGeometry(program.WaitForWindow(kMainTitle));
+    // The strip's part that no panel covers, once the page is there.
+    const QPoint strip = client.topLeft() + QPoint(60, 530);
+    const auto stripColour = [&] { return program.Screenshot().pixel(strip) & 0xFFFFFF; };
+    QTRY_COMPARE_WITH_TIMEOUT(stripColour(), QRgb(0x00FF00), 60000);
+
+    // The engine takes input a while after its first frame: until an item of its menu
+    // has the focus, the user clicks into the page again, opens the menu from the
+    // keyboard and goes down to its first item that can be chosen.
+    bus_->FollowFocus();
+    const auto menu = [&] {
+        QStringList items = bus_->NamesBesideFocus();
+        items.replaceInStrings("&", "");
+        return items;
+    };
+    QDeadlineTimer deadline(60000);
+    while (!menu().contains(chinese.last()) && !menu().contains(english.last()) &&
+           !deadline.hasExpired()) {
+        program.Click(strip);
+        program.Key("shift+F10");
+        program.Key("Down");
+        QTest::qWaitFor([&] { return !menu().isEmpty(); }, 3000);
+    }
+    const QStringList items = menu();
+    for (const QString& text : chinese)
+        QVERIFY2(items.contains(text), qPrintable(items.join(", ")));
+    for (const QString& text : english)
+        QVERIFY2(!items.contains(text), qPrintable(items.join(", ")));
+    program.Key("Escape");
 }
 
 QTEST_MAIN(DialogLanguageTest)

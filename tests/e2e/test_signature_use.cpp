@@ -396,7 +396,7 @@ void SignatureUseTest::savedTypeFollowsTheTypedName() {
     const QList<Row> rows = {
         {"a.png", "a.png", "png"},     {"b.svg", "b.svg", "svg"},   {"c.pdf", "c.pdf", "pdf"},
         {"d.jpg", "d.jpg.png", "png"}, {"v1.2", "v1.2.png", "png"}, {"e", "e.png", "png"},
-        {"F.PDF", "F.PDF", "pdf"},
+        {"F.PDF", "F.PDF", "pdf"},     {"g.svg ", "g.svg ", "svg"},
     };
     ProgramUnderTest program(kProgram);
     QVERIFY(Start(program));

@@ -180,6 +180,7 @@ void LongNamesTest::fortyThousandCharactersStayAtTheSmallestSizeAndCut() {
     Preview(name, name);
     for (int i = 1; i <= 6; ++i) {
         QCOMPARE(Board(i)->CurrentFont().pixelSize(), kSmallestPixels);
+        QCOMPARE(Board(i)->CurrentFont().stretch(), int(QFont::AnyStretch));
         QVERIFY(Board(i)->TextWidth(Text::FromQString(name)) > 180 * 100);
         // Ink up to both edges, but for the side bearing of a glyph.
         const QRect ink = InkIn(Board(i)->Snapshot(), qRgb(0, 0, 0), QRect(0, 22, 180, 78));

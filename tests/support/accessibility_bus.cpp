@@ -54,6 +54,56 @@ QList<QPair<QString, QString>> References(const QDBusMessage& reply) {
 
 }  // namespace
 
+// The object that took the focus last, as AT-SPI's focus events name it.
+class FocusEvents : public QObject {
+    Q_OBJECT
+
+  public:
+    QString service;
+    QString path;
+
+  public slots:
+    void StateChanged(const QDBusMessage& event) {
+        const QVariantList arguments = event.arguments();
+        if (arguments.size() >= 2 && arguments[0].toString() == "focused" &&
+            arguments[1].toInt() == 1) {
+            service = event.service();
+            path = event.path();
+        }
+    }
+};
+
+void AccessibilityBus::FollowFocus() {
+    QDBusConnection bus = Accessibility();
+    focus_ = std::make_unique<FocusEvents>();
+    bus.connect(QString(), QString(), "org.a11y.atspi.Event.Object", "StateChanged", focus_.get(),
+                SLOT(StateChanged(QDBusMessage)));
+    // Applications send the events that some listener has asked the registry for.
+    Call(bus, "org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
+         "RegisterEvent", {QStringLiteral("object:state-changed:focused")});
+}
+
+QStringList AccessibilityBus::NamesBesideFocus() {
+    if (focus_ == nullptr || focus_->path.isEmpty()) return {};
+    QDBusConnection bus = Accessibility();
+    const QDBusMessage parent =
+        Call(bus, focus_->service, focus_->path, "org.freedesktop.DBus.Properties", "Get",
+             {kAccessible, "Parent"});
+    if (parent.type() != QDBusMessage::ReplyMessage || parent.arguments().isEmpty()) return {};
+    const QDBusArgument reference = qvariant_cast<QDBusArgument>(
+        qvariant_cast<QDBusVariant>(parent.arguments().first()).variant());
+    QString service;
+    QDBusObjectPath path;
+    reference.beginStructure();
+    reference >> service >> path;
+    reference.endStructure();
+    QStringList names;
+    for (const auto& [childService, childPath] :
+         References(Call(bus, service, path.path(), kAccessible, "GetChildren")))
+        names.append(Property(bus, childService, childPath, "Name"));
+    return names;
+}
+
 AccessibilityBus::AccessibilityBus() {
     daemon_.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
     if (!daemon_.waitForStarted(10000)) {
@@ -174,3 +224,5 @@ QDebug operator<<(QDebug debug, const AccessibilityBus::Node& node) {
                     << (node.showing ? ", showing)" : ")");
     return debug;
 }
+
+#include "accessibility_bus.moc"

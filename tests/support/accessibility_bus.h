@@ -4,6 +4,10 @@
 #include <QList>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
+#include <memory>
+
+class FocusEvents;
 
 // A private session bus with the accessibility bus behind it, as a desktop has them, and
 // a reader of what programs publish on it (AT-SPI): what a screen reader sees.
@@ -33,6 +37,14 @@ class AccessibilityBus {
     // `action` (in any case), as a screen reader does; false when there is none.
     bool DoAction(const QString& name, const QString& action);
 
+    // Follows the focus from now on, as a screen reader does: AT-SPI sends each object
+    // that takes it. A popup menu is no child of its application in the tree; a reader
+    // finds its items through the one that takes the focus.
+    void FollowFocus();
+    // The names of the children of the parent of the object that took the focus last
+    // (a menu's items once one of them has it); empty before any did.
+    QStringList NamesBesideFocus();
+
   private:
     QDBusConnection Accessibility();
     // The (service, path) of the first object named `name` below the given one, or empty.
@@ -41,6 +53,7 @@ class AccessibilityBus {
     void Walk(QDBusConnection& bus, const QString& service, const QString& path, int depth,
               QList<Node>& into);
 
+    std::unique_ptr<FocusEvents> focus_;
     QProcess daemon_;
     QString address_;
     QString failure_;
