@@ -148,12 +148,15 @@ void AccessibilityTest::signatureWindowNamesEveryControl() {
                                [](const Node& node) { return node.name == "另存为…"; });
         }(),
         20000);
-    for (const auto& [role, name] : expected)
+    for (const auto& [expectedRole, expectedName] : expected) {
+        const uint role = expectedRole;
+        const QString name = expectedName;
         QVERIFY2(std::any_of(objects.begin(), objects.end(),
                              [&](const Node& node) {
                                  return node.role == role && node.name == name && node.showing;
                              }),
                  qPrintable(name));
+    }
     const bool namedEntry = std::any_of(objects.begin(), objects.end(), [](const Node& node) {
         return (node.role == kText || node.role == kEntry) && node.name == "姓名";
     });
