@@ -189,7 +189,7 @@ void DialogLanguageTest::stripMenuSpeaksChinese() {
         program.Click(strip);
         program.Key("shift+F10");
         program.Key("Down");
-        QTest::qWaitFor([&] { return !menu().isEmpty(); }, 3000);
+        (void)QTest::qWaitFor([&] { return !menu().isEmpty(); }, 3000);
     }
     const QStringList items = menu();
     for (const QString& text : chinese)

@@ -183,9 +183,10 @@ void StripAddressTest::silentServerHoldsNeitherStripNorWindow() {
     ProbeLines lines(program);
     QVERIFY2(QTest::qWaitFor([&] { return server.Requests() == 1; }, 15000),
              "the main window's strip did not ask");
-    for (const QString& control : {"按钮1", "编辑框2"}) {
+    for (const char* control : {"按钮1", "编辑框2"}) {
         program.Key("Tab");
-        QVERIFY2(lines.WaitFor("focus " + control, 5000), "the window did not answer the key");
+        QVERIFY2(lines.WaitFor(QStringLiteral("focus ") + QString::fromUtf8(control), 5000),
+                 "the window did not answer the key");
     }
     QVERIFY2(server.OpenConnections() == 1 && !lines.Has("strip MainWindow silent"),
              "the question was over before the keys came");

@@ -11,7 +11,7 @@ class LoopbackServer {
   public:
     struct Answer {
         enum Kind { Respond, Hold, Drop } kind;
-        QByteArray response;  // the whole response, for Respond
+        QByteArray response = {};  // the whole response, for Respond
     };
     using Answering = std::function<Answer(const QByteArray& head)>;
 

@@ -22,7 +22,7 @@ std::optional<bool> Ask(const QUrl& address, int timeoutMs, int waitMs = 15000) 
     QObject owner;
     std::optional<bool> outcome;
     AskWhetherAddressAnswers(&owner, address, timeoutMs, [&](bool answers) { outcome = answers; });
-    QTest::qWaitFor([&] { return outcome.has_value(); }, waitMs);
+    (void)QTest::qWaitFor([&] { return outcome.has_value(); }, waitMs);
     return outcome;
 }
 
