@@ -11,6 +11,18 @@ ReplaceOutcome Failed(ReplaceOutcome::Step step, const QSaveFile& file) {
     return {step, 0, file.errorString()};
 }
 
+// A device may take only part of a write (a disk that fills within it) without an error;
+// writing the rest again brings the error and the system's words for it.
+bool WriteWhole(QSaveFile& file, const QByteArray& part) {
+    qint64 written = 0;
+    while (written < part.size()) {
+        const qint64 now = file.write(part.constData() + written, part.size() - written);
+        if (now <= 0) return false;
+        written += now;
+    }
+    return true;
+}
+
 }  // namespace
 
 ReplaceOutcome WriteAndReplace(const QString& /*temporary*/, const QString& target,
@@ -20,7 +32,7 @@ ReplaceOutcome WriteAndReplace(const QString& /*temporary*/, const QString& targ
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Failed(Step::Create, file);
     for (const QByteArray& part : parts) {
-        if (file.write(part) != part.size()) {
+        if (!WriteWhole(file, part)) {
             const ReplaceOutcome outcome = Failed(Step::Write, file);
             file.cancelWriting();
             file.commit();

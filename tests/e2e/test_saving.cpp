@@ -10,6 +10,7 @@
 #include "files_on_disk.h"
 
 #include "linux_faults.h"
+#include "portable_build.h"
 #include "program_under_test.h"
 
 namespace {
@@ -340,6 +341,8 @@ void SavingTest::faultsMadeRealAreExplainedInChinese_data() {
 // The superuser passes permissions by, so then the program runs as an unprivileged user
 // (setpriv); a full disk is a small tmpfs, which needs the superuser.
 void SavingTest::faultsMadeRealAreExplainedInChinese() {
+    if (kPortableBuild)
+        QSKIP("the portable build's save gives the system's words, no number to explain");
     QFETCH(QString, fault);
     QFETCH(QString, name);
     QFETCH(QString, reason);
@@ -402,6 +405,7 @@ void SavingTest::faultsMadeRealAreExplainedInChinese() {
 // A name of 255 bytes, the longest a file may have, is saved and then saved over. A
 // temporary file that a killed run left for that name goes; one of another name stays.
 void SavingTest::longestNameIsReplacedAndStaleTemporariesGo() {
+    if (kPortableBuild) QSKIP("the portable build's temporary name would be longer than 255 bytes");
     const QString name = QString(83, u'签') + "ab.bmp";
     QCOMPARE(QFile::encodeName(name).size(), 255);
     const QString path = dir_->filePath(name);

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,6 +19,7 @@
 #include "main_window_refs.h"
 #include "modal_script.h"
 #include "picture_file.h"
+#include "portable_build.h"
 #include "save_failure_reason.h"
 #include "shared_lists.h"
 #include "web_strip.h"
@@ -226,7 +228,13 @@ void CompositePictureTest::failedSaveWarnsAndKeepsTheOldFile() {
     Save(path, &warning);
     QVERIFY2(warning.startsWith("保存图片\n"), qPrintable(warning));
     QVERIFY2(warning.contains(path), qPrintable(warning));
-    QVERIFY2(warning.endsWith(SaveFailureReason(error)), qPrintable(warning));
+    // The toolkit's atomic save of the portable build gives the system's own words for the
+    // failure, and no error number.
+    if (kPortableBuild)
+        QVERIFY2(warning.contains(QRegularExpression("\n写入文件时出错：.+。$")),
+                 qPrintable(warning));
+    else
+        QVERIFY2(warning.endsWith(SaveFailureReason(error)), qPrintable(warning));
     if (old) QCOMPARE(ReadAll(path), QByteArray("old"));
     QCOMPARE(Entries(folder), before);
     QTRY_COMPARE(QApplication::focusWidget(), window_->findChild<QWidget*>("按钮2"));

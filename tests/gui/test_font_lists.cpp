@@ -11,6 +11,7 @@
 #include "bundled_fonts.h"
 #include "font_renaming.h"
 #include "installed_families.h"
+#include "portable_build.h"
 #include "stand_in_fonts.h"
 #include "style_table.h"
 
@@ -78,6 +79,8 @@ void FontListsTest::foundFamilyFirstDrawsTheSame_data() {
 }
 
 void FontListsTest::foundFamilyFirstDrawsTheSame() {
+    if (kPortableBuild)
+        QSKIP("the portable build asks no font list which families exist, so none is reordered");
     QFETCH(QString, text);
     int reordered = 0;
     for (const QString& family : StyleFamilies()) {

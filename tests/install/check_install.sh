@@ -17,6 +17,15 @@ for font in zcool-xiaowei liu-jian-mao-cao long-cang zhi-mang-xing ma-shan-zheng
   expect share/glyphora/fonts/$font-LICENSE.txt
   grep -q "SIL Open Font License" "$prefix/share/glyphora/fonts/$font-LICENSE.txt" || { echo "not OFL: $font"; fail=1; }
 done
+# Debian's copyright file names every face installed, with the notice of its licence.
+copyright=$(dirname "$0")/../../debian/copyright
+for licence in "$prefix"/share/glyphora/fonts/*-LICENSE.txt; do
+  face=$(basename "$licence" -LICENSE.txt)
+  notice=$(sed -n '/[^[:space:]]/{p;q}' "$licence")
+  awk -v files="Files: fonts/node_modules/@fontsource/$face/*" -v notice="Copyright: $notice" \
+    '$0 == files {getline; found = $0 == notice} END {exit !found}' "$copyright" ||
+    { echo "debian/copyright does not name $face with its notice"; fail=1; }
+done
 # The web engine is a module beside the program, at the same place as in the build; the
 # program itself does not link it.
 if module=$(cd "$build" && ls -d lib*/glyphora/glyphora_web_engine.so 2>/dev/null); then
