@@ -123,7 +123,8 @@ void FileDialogTest::theSaveDialogAsTheWindowDescribesIt() {
     });
     QVERIFY(!control_->Open());
     QVERIFY2(script.Finished(), qPrintable(script.Failure()));
-    QCOMPARE(seen.title, QString("Save As"));
+    // The toolkit's own title, in Chinese as the program shows it.
+    QCOMPARE(seen.title, QString("另存为"));
     QCOMPARE(seen.typesShown, QStringList{"位图文件(*.bmp)"});
     QCOMPARE(seen.typeSelected, QString("位图文件(*.bmp)"));
     QCOMPARE(seen.name, QString());

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
 
 #include "drawing_board.h"
 #include "main_window_fixture.h"
@@ -156,10 +157,17 @@ void SignatureTest::signatureIsTheBoardsNameInBlackAtTheStylesHeight() {
         const double mismatch = ShapeMismatch(
             AlphaInkScaledToHeight(signature, InkBox(boardInk).height()), boardInk, kLabel);
         QVERIFY2(mismatch < 0.1, qPrintable(QString("board %1: mismatch %2").arg(i).arg(mismatch)));
-        // The comparison tells another name apart.
-        const QImage other = BoardSignature(*board, name.left(1));
-        QVERIFY(ShapeMismatch(AlphaInkScaledToHeight(other, InkBox(boardInk).height()), boardInk,
-                              kLabel) > 0.3);
+        // The comparison tells another name apart, the same characters the other way round,
+        // by twice the mismatch it allows the board's own name, even in the thick brush
+        // strokes of the signature style.
+        QString reversed = name;
+        std::reverse(reversed.begin(), reversed.end());
+        const QImage other = BoardSignature(*board, reversed);
+        const double otherMismatch = ShapeMismatch(
+            AlphaInkScaledToHeight(other, InkBox(boardInk).height()), boardInk, kLabel);
+        QVERIFY2(otherMismatch > 0.2,
+                 qPrintable(
+                     QString("board %1, %2: mismatch %3").arg(i).arg(reversed).arg(otherMismatch)));
         qInfo("board %d, %s: %d x %d pixels, mismatch %.3f", i, qPrintable(name), signature.width(),
               signature.height(), mismatch);
     }
