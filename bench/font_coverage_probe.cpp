@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     for (const SignatureStyle& style : kStyleTable) {
         ++number;
         DrawingBoard board(nullptr, 180, 100, 0xFFFFFF, 0x000000);
-        board.SetFontFamily(Text::FromUtf8(style.family));
+        board.SetFontFamily(Text::FromUtf8(style.faces.family));
         board.SetFontSize(style.size);
         board.SetFontBold(false);
         for (const auto& [name, characters] : sets) {

@@ -1,40 +1,19 @@
 #include "start_program.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QImageReader>
 #include <QLoggingCategory>
-#include <QPixmap>
 
 #include "bundled_fonts.h"
 #include "exit_routine.h"
-#include "installed_families.h"
 #include "load_window.h"
 #include "loaded_window.h"
 #include "main_window.h"
 #include "modal_owner.h"
 #include "process_services.h"
+#include "program_services.h"
 #include "runtime_error.h"
 #include "shared_lists.h"
-#include "stand_in_fonts.h"
-#include "toolkit_translations.h"
 #include "web_engine_loader.h"
-
-namespace {
-
-QIcon ApplicationIcon() {
-    // Read as PNG by name: a file of unnamed format is shown to every image plugin in
-    // turn, which loads the GIF, ICO and JPEG plugins and libjpeg before the first frame.
-    QIcon icon;
-    for (int size : {16, 32, 48}) {
-        QImageReader reader(QStringLiteral(":/icons/glyphora-%1.png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
-    }
-    return icon;
-}
-
-}  // namespace
 
 void PrepareProcess() {
     // Before anything can read settings: nothing is kept between runs.
@@ -49,14 +28,9 @@ void PrepareProcess() {
 }
 
 int StartProgram() {
-    // The program's services: its folder, its typefaces and icon, the owner of modal windows.
+    // The program's folder, then its services: typefaces, icon, the owner of modal windows.
     SetCurrentFolderToProgramFolder();
-    RegisterBundledFonts();
-    PutFoundFamilyFirst(MayBeInstalledFamily);
-    QApplication::setWindowIcon(ApplicationIcon());
-    LoadToolkitTranslations();
-    CreateModalOwnerWindow();
-    SetDefaultFloatingPointMode();
+    SetUpProgramServices();
     CreateSharedLists();
     RegisterExitRoutine(ReleaseSharedLists);
     // The program decides itself when to quit: after the last of its windows is destroyed.

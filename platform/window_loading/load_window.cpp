@@ -8,6 +8,7 @@
 #include "modal_owner.h"
 #include "window_description.h"
 #include "window_loader.h"
+#include "window_state_hints.h"
 
 namespace {
 
@@ -75,9 +76,9 @@ bool LoadWindow(const WindowDescription& description, QWidget* parent, bool moda
 
     QPointer<LoadedWindow> window = BuildWindow(description, owner);
     if (window == nullptr) return false;
-    // Also the toolkit's own modality: it tells the desktop that the window is modal and
-    // keeps the frames of the blocked windows from passing on close requests.
-    if (modal) window->setWindowModality(Qt::ApplicationModal);
+    // The wait below holds the other windows; the desktop is told so, to keep the window
+    // above those it holds.
+    if (modal) MarkModal(window);
     if (description.settings.created != nullptr) description.settings.created();
     if (window == nullptr) return true;  // its created event closed it again
     ShowLoadedWindow(window);

@@ -12,10 +12,10 @@
 #include "control_registry.h"
 #include "description_check.h"
 #include "loaded_window.h"
-#include "task_bar_hint.h"
 #include "theme_colours.h"
 #include "window_description.h"
 #include "window_placement.h"
+#include "window_state_hints.h"
 
 namespace {
 

@@ -61,7 +61,7 @@ QPen GuidePen(const QColor& colour, qreal width, bool dashed) {
 // in the middle where it would pass the content's width.
 QPainterPath Heading(const QString& name, const char* label, qreal width) {
     QFont font;
-    font.setFamilies(FamilyWithStandIns(QStringLiteral("宋体")));
+    font.setFamilies(FamilyWithStandIns(QString::fromUtf8(kLabelFaces.family)));
     font.setPixelSize(kLayoutEm);
     font.setHintingPreference(QFont::PreferNoHinting);
     const qreal scale = kHeadingEm / kLayoutEm;

@@ -1,5 +1,7 @@
 #include "previews.h"
 
+#include <algorithm>
+
 #include "board_name_font.h"
 #include "centring.h"
 #include "control_properties.h"
@@ -14,16 +16,21 @@ namespace {
 constexpr std::int32_t kLabelSize = 9;
 constexpr std::int32_t kLabelLeft = 5;
 constexpr std::int32_t kLabelTop = 5;
-constexpr std::int32_t kChineseNameSize = 36;
 constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kBlack = 0x000000;
 
 // Builds the new list completely before the old one is released.
-void ReplaceWithCopies(OneBasedList<Text>& list, const char* SignatureStyle::*column) {
+template <typename Column>
+void ReplaceWithCopies(OneBasedList<Text>& list, Column column) {
     OneBasedList<Text> copies;
     for (const SignatureStyle& style : kStyleTable)
-        copies.Append(Text::FromUtf8(style.*column));
+        copies.Append(Text::FromUtf8(column(style)));
     list.Swap(copies);
+}
+
+// The style of the i-th preview board, one-based.
+const SignatureStyle& StyleOfBoard(std::int32_t i) {
+    return kStyleTable[std::clamp(std::size_t(i), std::size_t(1), kStyleTable.size()) - 1];
 }
 
 // What a screen reader says of the board: its style, and the name it shows now. Only a
@@ -38,16 +45,17 @@ void DescribeBoard(DrawingBoard& board, const Text& label, const Text& name) {
 }  // namespace
 
 void OnMainWindowCreated() {
-    for (const SignatureStyle& style : kStyleTable)
-        previewBoards.Append(style.board);
-    ReplaceWithCopies(styleFonts, &SignatureStyle::family);
-    ReplaceWithCopies(styleLabels, &SignatureStyle::label);
+    for (ControlRef board : kStyleBoards)
+        previewBoards.Append(board);
+    ReplaceWithCopies(styleFonts, [](const SignatureStyle& style) { return style.faces.family; });
+    ReplaceWithCopies(styleLabels, [](const SignatureStyle& style) { return style.label; });
     RenderPreviews();
 }
 
 void RenderPreviews() {
-    Text name = ReadControlText(编辑框1);
-    const Text labelFamily = Text::FromUtf8("宋体");
+    const Text chineseName = ReadControlText(编辑框1);
+    const Text latinName = ReadControlText(编辑框2);
+    const Text labelFamily = Text::FromUtf8(kLabelFaces.family);
     const std::int32_t count = previewBoards.Count();
     for (std::int32_t i = 1; i <= count; ++i) {
         DrawingBoard* board = FindBoard(previewBoards.At(i));
@@ -66,16 +74,11 @@ void RenderPreviews() {
         board->WriteAt(kLabelLeft, kLabelTop, styleLabels.At(i));
 
         board->SetFontFamily(styleFonts.At(i));
-        board->SetFontSize(kChineseNameSize);
+        const SignatureStyle& style = StyleOfBoard(i);
+        board->SetFontSize(style.size);
         board->SetFontBold(false);
-        const std::size_t row = std::size_t(i - 1);
-        const bool latin =
-            row < kStyleTable.size() && kStyleTable[row].name == NameSource::LatinName;
-        if (latin) {
-            name = ReadControlText(编辑框2);
-            board->SetFontSize(kStyleTable[row].size);
-            board->SetFontBold(false);
-        }
+        const bool latin = style.name == NameSource::LatinName;
+        const Text& name = latin ? latinName : chineseName;
 
         FitNameFont(*board, name, latin);
         const std::int32_t x = CentredOffset(board->Width(), board->TextWidth(name));

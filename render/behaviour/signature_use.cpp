@@ -10,6 +10,7 @@
 #include "drawing_board.h"
 #include "file_dialog_control.h"
 #include "focus_return.h"
+#include "main_window_refs.h"
 #include "picture_file.h"
 #include "shown_name.h"
 #include "signature_drawing.h"
@@ -85,8 +86,8 @@ bool SaveSignature(const SignatureDrawing& signature, QWidget* keeper, QWidget* 
 }
 
 std::size_t StyleOfBoard(const DrawingBoard& board) {
-    for (std::size_t row = 0; row < kStyleTable.size(); ++row)
-        if (FindBoard(kStyleTable[row].board) == &board) return row;
+    for (std::size_t row = 0; row < kStyleBoards.size(); ++row)
+        if (FindBoard(kStyleBoards[row]) == &board) return row;
     return 0;
 }
 

@@ -99,7 +99,7 @@ void AboutAndDownloadsTest::windowsOpenModallyOwnedAndCentred() {
 
     // The main window's close box does nothing while it is held.
     program.Close(main);
-    QVERIFY(!program.WaitForExit(500));
+    QVERIFY(program.RunsOn());
     QCOMPARE(program.WaitForWindow(kAbout, 1000), about);
 
     const unsigned long font = session.OpenFont(about);

@@ -65,7 +65,7 @@ void ProgramTest::failedIndexTestShowsTheBoxAndEndsWith255() {
     QVERIFY(box != 0);
     // The box does not hold the main window: it is still there and enabled.
     QVERIFY(program.WaitForWindow("Glyphora  v3.0 官方正式版", 1000) != 0);
-    QVERIFY(!program.WaitForExit(500));
+    QVERIFY(program.RunsOn());
     Xdotool({"windowfocus", "--sync", QString::number(box)});
     program.Key("Return");
     QVERIFY(program.WaitForExit());

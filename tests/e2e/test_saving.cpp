@@ -25,20 +25,6 @@ constexpr qsizetype kPictureSize = 54 + 3 * 360 * 300;
 // The centre of 按钮2 "保存图片" in the main window's client area.
 constexpr QPoint kSaveButton(200 + 48, 35 + 12);
 
-int VisibleWindowsTitled(const QString& title) {
-    const QString found = Xdotool(
-        {"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$"});
-    return found.isEmpty() ? 0 : int(found.split('\n').size());
-}
-
-// Waits until `count` windows titled `title` are shown and the program has handled their
-// showing or hiding, so that the focus is where it put it.
-bool WaitForWindowsTitled(const ProgramUnderTest& program, const QString& title, int count,
-                          int timeoutMs = 10000) {
-    return QTest::qWaitFor([&] { return VisibleWindowsTitled(title) == count; }, timeoutMs) &&
-           program.Sync();
-}
-
 bool IsPicture(const QByteArray& bytes) {
     return bytes.size() == kPictureSize && bytes.startsWith("BM");
 }
@@ -75,7 +61,6 @@ class SavingTest : public QObject {
     void init();
     void bareNameGetsTheExtensionAndAnExistingFileWaitsForItsQuestion();
     void otherExtensionStaysCancelCreatesNothingMissingFolderIsRefused();
-    void failedSaveShowsTheBoxAndTheProgramGoesOn();
     void runKeepsNothingAndTheNextDialogStartsAfresh();
     void bareNameInTheFirstDialogLandsInPicturesOrHome_data();
     void bareNameInTheFirstDialogLandsInPicturesOrHome();
@@ -108,7 +93,7 @@ QPoint SavingTest::StartProgram(ProgramUnderTest& program) {
 
 void SavingTest::ClickSave(ProgramUnderTest& program, QPoint client) {
     program.Click(client + kSaveButton);
-    QVERIFY2(WaitForWindowsTitled(program, kDialogTitle, 1), "the save dialog did not open");
+    QVERIFY2(program.WaitForWindowsTitled(kDialogTitle, 1), "the save dialog did not open");
 }
 
 void SavingTest::ChooseInDialog(ProgramUnderTest& program, const QString& typed) {
@@ -142,7 +127,7 @@ QString SavingTest::ReadWarning(ProgramUnderTest& program) {
         return QStringLiteral("the box's text did not reach the clipboard");
     const QString text = clipboard->text().remove(QChar(0x200B));
     program.Key("Return");
-    if (!WaitForWindowsTitled(program, kFailureTitle, 0)) return QStringLiteral("the box stayed");
+    if (!program.WaitForWindowsTitled(kFailureTitle, 0)) return QStringLiteral("the box stayed");
     return text;
 }
 
@@ -154,7 +139,7 @@ void SavingTest::bareNameGetsTheExtensionAndAnExistingFileWaitsForItsQuestion() 
 
     ClickSave(program, client);
     ChooseInDialog(program, dir_->filePath("签名"));
-    QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 0));
+    QVERIFY(program.WaitForWindowsTitled(kDialogTitle, 0));
     QTRY_VERIFY(IsPicture(ReadAll(path)));
     QCOMPARE(Entries(dir_->path()), QStringList{"签名.bmp"});
     const QByteArray picture = ReadAll(path);
@@ -163,15 +148,15 @@ void SavingTest::bareNameGetsTheExtensionAndAnExistingFileWaitsForItsQuestion() 
     WriteFile(path, "old");
     ClickSave(program, client);
     program.Key("Return");
-    QVERIFY2(WaitForWindowsTitled(program, kDialogTitle, 2), "no question about the existing file");
+    QVERIFY2(program.WaitForWindowsTitled(kDialogTitle, 2), "no question about the existing file");
     QCOMPARE(ReadAll(path), QByteArray("old"));
     program.Key("n");  // back to the dialog
-    QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 1));
+    QVERIFY(program.WaitForWindowsTitled(kDialogTitle, 1));
     QCOMPARE(ReadAll(path), QByteArray("old"));
     program.Key("Return");
-    QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 2));
+    QVERIFY(program.WaitForWindowsTitled(kDialogTitle, 2));
     program.Key("y");
-    QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 0));
+    QVERIFY(program.WaitForWindowsTitled(kDialogTitle, 0));
     QTRY_COMPARE(ReadAll(path), picture);
     QCOMPARE(Entries(dir_->path()), QStringList{"签名.bmp"});
 
@@ -187,66 +172,28 @@ void SavingTest::otherExtensionStaysCancelCreatesNothingMissingFolderIsRefused()
 
     ClickSave(program, client);
     ChooseInDialog(program, dir_->filePath("a.txt"));
-    QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 0));
+    QVERIFY(program.WaitForWindowsTitled(kDialogTitle, 0));
     QTRY_VERIFY(IsPicture(ReadAll(dir_->filePath("a.txt"))));
 
     // Cancel writes nothing, and the focus is back on the Save button: Space presses it.
     ClickSave(program, client);
     program.Key("Escape");
-    QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 0));
+    QVERIFY(program.WaitForWindowsTitled(kDialogTitle, 0));
     program.Key("space");
-    QVERIFY2(WaitForWindowsTitled(program, kDialogTitle, 1), "Space did not press the Save button");
+    QVERIFY2(program.WaitForWindowsTitled(kDialogTitle, 1), "Space did not press the Save button");
 
     // A missing folder is refused with a warning, and the dialog stays open.
     ChooseInDialog(program, dir_->filePath("缺少/签名"));
-    QVERIFY2(WaitForWindowsTitled(program, kDialogTitle, 2), "no warning about the missing folder");
+    QVERIFY2(program.WaitForWindowsTitled(kDialogTitle, 2), "no warning about the missing folder");
     program.Key("Return");
-    QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 1));
+    QVERIFY(program.WaitForWindowsTitled(kDialogTitle, 1));
     program.Key("Escape");
-    QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 0));
+    QVERIFY(program.WaitForWindowsTitled(kDialogTitle, 0));
     QCOMPARE(Entries(dir_->path()), QStringList{"a.txt"});
 
     program.Key("Escape");
     QVERIFY(program.WaitForExit());
     QCOMPARE(program.ExitCode(), 0);
-}
-
-// Unwritable for the superuser means a full disk (a small tmpfs), for anyone else a
-// read-only folder.
-void SavingTest::failedSaveShowsTheBoxAndTheProgramGoesOn() {
-    const QString folder = dir_->filePath("unwritable");
-    QVERIFY(QDir().mkdir(folder));
-    std::unique_ptr<SmallDisk> disk;
-    if (RunningAsSuperuser()) {
-        disk = std::make_unique<SmallDisk>(folder, 64 * 1024);
-        if (!disk->Mounted()) QSKIP(qPrintable(disk->WhyNot()));
-    } else {
-        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    }
-    ProgramUnderTest program(kProgram);
-    const QPoint client = StartProgram(program);
-    QVERIFY(!client.isNull());
-
-    ClickSave(program, client);
-    ChooseInDialog(program, folder + "/签名");
-    QVERIFY2(WaitForWindowsTitled(program, kFailureTitle, 1), "no warning box for the failed save");
-    QCOMPARE(Entries(folder), QStringList());
-    program.Key("Return");
-    QVERIFY(WaitForWindowsTitled(program, kFailureTitle, 0));
-
-    // The focus is back on the Save button, and saving works again.
-    program.Key("space");
-    QVERIFY2(WaitForWindowsTitled(program, kDialogTitle, 1), "Space did not press the Save button");
-    ChooseInDialog(program, dir_->filePath("签名"));
-    QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 0));
-    QTRY_VERIFY(IsPicture(ReadAll(dir_->filePath("签名.bmp"))));
-    QCOMPARE(VisibleWindowsTitled(kFailureTitle), 0);
-
-    program.Key("Escape");
-    QVERIFY(program.WaitForExit());
-    QCOMPARE(program.ExitCode(), 0);
-    if (!RunningAsSuperuser())
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 // A run that saves leaves nothing but the picture (and caches) in a fresh home; the next
@@ -269,7 +216,7 @@ void SavingTest::runKeepsNothingAndTheNextDialogStartsAfresh() {
     QVERIFY(!client.isNull());
     ClickSave(first, client);
     ChooseInDialog(first, home + "/elsewhere/签名");
-    QVERIFY(WaitForWindowsTitled(first, kDialogTitle, 0));
+    QVERIFY(first.WaitForWindowsTitled(kDialogTitle, 0));
     QTRY_VERIFY(IsPicture(ReadAll(home + "/elsewhere/签名.bmp")));
     first.Key("Escape");
     QVERIFY(first.WaitForExit());
@@ -288,7 +235,7 @@ void SavingTest::runKeepsNothingAndTheNextDialogStartsAfresh() {
     next.Key("End");
     next.Type("x");
     next.Key("Return");
-    QVERIFY(WaitForWindowsTitled(next, kDialogTitle, 0));
+    QVERIFY(next.WaitForWindowsTitled(kDialogTitle, 0));
     QTRY_VERIFY(IsPicture(ReadAll(home + "/Pictures/x.bmp")));
     next.Key("Escape");
     QVERIFY(next.WaitForExit());
@@ -313,7 +260,7 @@ void SavingTest::bareNameInTheFirstDialogLandsInPicturesOrHome() {
     QVERIFY(!client.isNull());
     ClickSave(program, client);
     ChooseInDialog(program, "签名");
-    QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 0));
+    QVERIFY(program.WaitForWindowsTitled(kDialogTitle, 0));
     QTRY_VERIFY(IsPicture(ReadAll(program.Home() + "/" + landing)));
     program.Key("Escape");
     QVERIFY(program.WaitForExit());
@@ -337,7 +284,8 @@ void SavingTest::faultsMadeRealAreExplainedInChinese_data() {
 }
 
 // The faults a user meets, made real, with the program in an English locale: the box
-// speaks Chinese, names the path and stays on the screen, and the old file is whole.
+// speaks Chinese, names the path and stays on the screen, and the old file is whole. Once
+// the box is closed the focus is back on the Save button and the program goes on saving.
 // The superuser passes permissions by, so then the program runs as an unprivileged user
 // (setpriv); a full disk is a small tmpfs, which needs the superuser.
 void SavingTest::faultsMadeRealAreExplainedInChinese() {
@@ -383,7 +331,7 @@ void SavingTest::faultsMadeRealAreExplainedInChinese() {
     ClickSave(program, client);
     ChooseInDialog(program, path);
     if (old) {
-        QVERIFY2(WaitForWindowsTitled(program, kDialogTitle, 2), "no question about the old file");
+        QVERIFY2(program.WaitForWindowsTitled(kDialogTitle, 2), "no question about the old file");
         program.Key("y");
     }
     const QString warning = ReadWarning(program);
@@ -395,6 +343,14 @@ void SavingTest::faultsMadeRealAreExplainedInChinese() {
     QVERIFY2(!besidesThePath.contains(QRegularExpression("[A-Za-z]")), qPrintable(warning));
     QCOMPARE(Entries(folder), before);
     QCOMPARE(ReadAll(old ? path : folder + "/old.bmp"), QByteArray("old"));
+
+    program.Key("space");
+    QVERIFY2(program.WaitForWindowsTitled(kDialogTitle, 1), "Space did not press the Save button");
+    // The program's home is the one folder the unprivileged user may write in too.
+    ChooseInDialog(program, program.Home() + "/签名");
+    QVERIFY(program.WaitForWindowsTitled(kDialogTitle, 0));
+    QTRY_VERIFY(IsPicture(ReadAll(program.Home() + "/签名.bmp")));
+    QVERIFY(program.WindowsTitled(kFailureTitle).isEmpty());
 
     program.Key("Escape");
     QVERIFY(program.WaitForExit());
@@ -421,7 +377,7 @@ void SavingTest::longestNameIsReplacedAndStaleTemporariesGo() {
     QVERIFY(!client.isNull());
     ClickSave(program, client);
     ChooseInDialog(program, path);
-    QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 0));
+    QVERIFY(program.WaitForWindowsTitled(kDialogTitle, 0));
     QTRY_VERIFY(IsPicture(ReadAll(path)));
     const QByteArray first = ReadAll(path);
 
@@ -432,17 +388,17 @@ void SavingTest::longestNameIsReplacedAndStaleTemporariesGo() {
     program.Click(client + QPoint(80 + 48, 35 + 12));  // 按钮1 "预览"
     ClickSave(program, client);
     program.Key("Return");
-    QVERIFY2(WaitForWindowsTitled(program, kDialogTitle, 2), "no question about the existing file");
+    QVERIFY2(program.WaitForWindowsTitled(kDialogTitle, 2), "no question about the existing file");
     program.Key("y");
-    QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 0));
-    QCOMPARE(VisibleWindowsTitled(kFailureTitle), 0);
+    QVERIFY(program.WaitForWindowsTitled(kDialogTitle, 0));
+    QVERIFY(program.WindowsTitled(kFailureTitle).isEmpty());
     QTRY_VERIFY(IsPicture(ReadAll(path)) && ReadAll(path) != first);
     QCOMPARE(Entries(dir_->path()), (QStringList{otherStale, stale, name}));
 
     // Saving 签名.bmp removes the temporary file left for it.
     ClickSave(program, client);
     ChooseInDialog(program, dir_->filePath("签名.bmp"));
-    QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 0));
+    QVERIFY(program.WaitForWindowsTitled(kDialogTitle, 0));
     QTRY_VERIFY(IsPicture(ReadAll(dir_->filePath("签名.bmp"))));
     QCOMPARE(Entries(dir_->path()), (QStringList{otherStale, "签名.bmp", name}));
 

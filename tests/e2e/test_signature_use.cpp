@@ -7,8 +7,10 @@
 #include <QtTest>
 
 #include "files_on_disk.h"
+#include "ink.h"
 #include "linux_faults.h"
 #include "program_under_test.h"
+#include "run_tool.h"
 #include "signature_shape.h"
 
 // Needs xclip, to read the clipboard from another process, and rsvg-convert, to draw an
@@ -33,30 +35,6 @@ const QRect kLabel(0, 0, 48, 23);
 
 // The items of a board's menu, counted from the top.
 enum class Item { Copy = 1, SaveAs = 2, Design = 3 };
-
-QByteArray RunTool(const QString& tool, const QStringList& arguments, int* exitCode = nullptr) {
-    QProcess process;
-    process.start(tool, arguments);
-    process.waitForFinished(30000);
-    if (exitCode != nullptr)
-        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return process.readAllStandardOutput();
-}
-
-int VisibleWindowsTitled(const QString& title) {
-    const QString found = Xdotool(
-        {"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$"});
-    return found.isEmpty() ? 0 : int(found.split('\n').size());
-}
-
-bool WaitForWindowsTitled(const ProgramUnderTest& program, const QString& title, int count) {
-    QDeadlineTimer deadline(15000);
-    while (VisibleWindowsTitled(title) != count) {
-        if (deadline.hasExpired()) return false;
-        QTest::qWait(50);  // between searches
-    }
-    return program.Sync();
-}
 
 // The picture that the clipboard's owner gives as image/png, read as another program does.
 QByteArray ClipboardPng() {
@@ -85,27 +63,6 @@ QImage DrawnByRsvg(const QString& svg) {
     const QByteArray png = RunTool(
         "rsvg-convert", {"--dpi-x", "300", "--dpi-y", "300", "--format", "png", svg}, &exitCode);
     return exitCode == 0 ? QImage::fromData(png, "PNG") : QImage();
-}
-
-// The mean colour of the strongly inked pixels of a picture laid on white.
-QColor MeanInk(const QImage& picture) {
-    QImage image(picture.size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.drawImage(0, 0, picture);
-    painter.end();
-    double red = 0, green = 0, blue = 0;
-    long long count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            if (qGray(pixel) > 128) continue;
-            red += qRed(pixel);
-            green += qGreen(pixel);
-            blue += qBlue(pixel);
-            ++count;
-        }
-    return count == 0 ? QColor() : QColor(int(red / count), int(green / count), int(blue / count));
 }
 
 // The type a file's first bytes say it is.
@@ -186,7 +143,7 @@ void SignatureUseTest::TypeNames(const ProgramUnderTest& program, const QString&
 
 void SignatureUseTest::ConfirmPath(const ProgramUnderTest& program, const QString& path,
                                    const QString& title) {
-    QVERIFY2(WaitForWindowsTitled(program, title, 1), "the save dialog did not open");
+    QVERIFY2(program.WaitForWindowsTitled(title, 1), "the save dialog did not open");
     // Pasted rather than typed: see the tests of saving.
     QGuiApplication::clipboard()->setText(path);
     program.Key("ctrl+a");
@@ -263,7 +220,7 @@ void SignatureUseTest::saveAsPngThenSvgGivesTheSameShape() {
     // A bare name: the first dialog is in the pictures folder, and the type is PNG.
     Choose(program, 2, Item::SaveAs);
     ConfirmPath(program, "签名");
-    QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 0));
+    QVERIFY(program.WaitForWindowsTitled(kDialogTitle, 0));
     const QString pngPath = home + "/Pictures/签名.png";
     QTRY_VERIFY(QFileInfo::exists(pngPath));
     const QImage png(pngPath, "PNG");
@@ -273,11 +230,11 @@ void SignatureUseTest::saveAsPngThenSvgGivesTheSameShape() {
 
     // The next dialog starts at that path; typing .svg gives an SVG of outlines.
     Choose(program, 2, Item::SaveAs);
-    QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 1));
+    QVERIFY(program.WaitForWindowsTitled(kDialogTitle, 1));
     program.Key("End BackSpace BackSpace BackSpace");
     program.Type("svg");
     program.Key("Return");
-    QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 0));
+    QVERIFY(program.WaitForWindowsTitled(kDialogTitle, 0));
     const QString svgPath = home + "/Pictures/签名.svg";
     QTRY_VERIFY(QFileInfo::exists(svgPath));
     const QByteArray svg = ReadAll(svgPath);
@@ -318,7 +275,7 @@ void SignatureUseTest::fallbackCharactersStayInTheCopyAndTheSvg() {
         const QString svgPath = dir_->filePath(QString("board%1.svg").arg(board));
         Choose(program, board, Item::SaveAs);
         ConfirmPath(program, svgPath);
-        QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 0));
+        QVERIFY(program.WaitForWindowsTitled(kDialogTitle, 0));
         QTRY_VERIFY(QFileInfo::exists(svgPath));
         QVERIFY(!ReadAll(svgPath).contains("<text"));
         const QImage drawn = DrawnByRsvg(svgPath);
@@ -343,7 +300,7 @@ void SignatureUseTest::keyboardAloneDesignsAndSavesABlueSignature() {
     program.Key("Tab Tab Tab Tab Tab Tab space");
     const QString path = dir_->filePath("蓝.png");
     ConfirmPath(program, path);
-    QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 0));
+    QVERIFY(program.WaitForWindowsTitled(kDialogTitle, 0));
     QTRY_VERIFY(QFileInfo::exists(path));
     const QImage png(path, "PNG");
     QVERIFY(png.hasAlphaChannel());
@@ -404,7 +361,7 @@ void SignatureUseTest::savedTypeFollowsTheTypedName() {
     for (const Row& row : rows) {
         Choose(program, 1, Item::SaveAs);
         ConfirmPath(program, dir_->filePath(row.typed));
-        QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 0));
+        QVERIFY(program.WaitForWindowsTitled(kDialogTitle, 0));
         const QString saved = dir_->filePath(row.saved);
         QTRY_VERIFY2(QFileInfo::exists(saved), qPrintable(row.typed));
         QCOMPARE(ContentType(ReadAll(saved)), row.type);
@@ -432,7 +389,7 @@ void SignatureUseTest::practiceSheetIsSavedAsOneA4Page() {
     QStringList tabs(13, "Tab");
     program.Key(tabs.join(' ') + " space");
     ConfirmPath(program, "练习", kSheetDialogTitle);
-    QVERIFY(WaitForWindowsTitled(program, kSheetDialogTitle, 0));
+    QVERIFY(program.WaitForWindowsTitled(kSheetDialogTitle, 0));
     const QString path = home + "/Pictures/练习.pdf";
     QTRY_VERIFY(QFileInfo::exists(path));
     const QString info = QString::fromUtf8(RunTool("pdfinfo", {path}));
@@ -481,18 +438,18 @@ void SignatureUseTest::failedSaveKeepsTheOldFileAndSaysSo() {
     Choose(program, 1, Item::SaveAs);
     ConfirmPath(program, path);
     // Replacing asks first.
-    QVERIFY2(WaitForWindowsTitled(program, kDialogTitle, 2), "no question about the old file");
+    QVERIFY2(program.WaitForWindowsTitled(kDialogTitle, 2), "no question about the old file");
     program.Key("y");
-    QVERIFY2(WaitForWindowsTitled(program, kFailureTitle, 1), "no warning of the failed save");
+    QVERIFY2(program.WaitForWindowsTitled(kFailureTitle, 1), "no warning of the failed save");
     QCOMPARE(ReadAll(path), QByteArray("old"));
     QCOMPARE(Entries(folder), QStringList{"签名.png"});
     program.Key("Return");
-    QVERIFY(WaitForWindowsTitled(program, kFailureTitle, 0));
+    QVERIFY(program.WaitForWindowsTitled(kFailureTitle, 0));
 
     // The program goes on: the same signature saves elsewhere.
     Choose(program, 1, Item::SaveAs);
     ConfirmPath(program, dir_->filePath("签名.png"));
-    QVERIFY(WaitForWindowsTitled(program, kDialogTitle, 0));
+    QVERIFY(program.WaitForWindowsTitled(kDialogTitle, 0));
     QTRY_VERIFY(QImage(dir_->filePath("签名.png"), "PNG").hasAlphaChannel());
 
     program.Key("Escape");

@@ -12,15 +12,12 @@
 
 #include "control_properties.h"
 #include "drawing_board.h"
-#include "linux_faults.h"
 #include "load_window.h"
 #include "loaded_window.h"
 #include "main_window.h"
 #include "main_window_refs.h"
 #include "modal_script.h"
 #include "picture_file.h"
-#include "portable_build.h"
-#include "save_failure_reason.h"
 #include "shared_lists.h"
 #include "web_strip.h"
 
@@ -79,8 +76,6 @@ class CompositePictureTest : public QObject {
     void eachBoardLandsInItsPlace();
     void fileHoldsThePreviewsAsLastDrawn();
     void cancelWritesNothing();
-    void failedSaveWarnsAndKeepsTheOldFile_data();
-    void failedSaveWarnsAndKeepsTheOldFile();
     void emptyPictureIsAFailedSave();
     void longPathWrapsInsideTheScreen_data();
     void longPathWrapsInsideTheScreen();
@@ -196,52 +191,6 @@ void CompositePictureTest::cancelWritesNothing() {
     QCOMPARE(Entries(dir_->path()), QStringList());
     QCOMPARE(FindBoard(保存图片)->Snapshot(), before);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-}
-
-void CompositePictureTest::failedSaveWarnsAndKeepsTheOldFile_data() {
-    QTest::addColumn<bool>("fullDisk");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("error");
-    QTest::newRow("name of 256 bytes") << false << QString(84, u'签') + ".bmp" << ENAMETOOLONG;
-    QTest::newRow("full disk") << true << "签名.bmp" << ENOSPC;
-}
-
-void CompositePictureTest::failedSaveWarnsAndKeepsTheOldFile() {
-    QFETCH(bool, fullDisk);
-    QFETCH(QString, name);
-    QFETCH(int, error);
-    QString folder = dir_->path();
-    std::unique_ptr<SmallDisk> disk;
-    if (fullDisk) {
-        folder = dir_->filePath("disk");
-        QVERIFY(QDir().mkdir(folder));
-        disk = std::make_unique<SmallDisk>(folder, 64 * 1024);
-        if (!disk->Mounted()) QSKIP(qPrintable(disk->WhyNot()));
-    }
-    const QString path = folder + "/" + name;
-    // A name too long to be saved cannot be there before either.
-    const bool old = error != ENAMETOOLONG;
-    if (old) WriteFile(path, "old");
-    const QStringList before = Entries(folder);
-
-    QString warning;
-    Save(path, &warning);
-    QVERIFY2(warning.startsWith("保存图片\n"), qPrintable(warning));
-    QVERIFY2(warning.contains(path), qPrintable(warning));
-    // The toolkit's atomic save of the portable build gives the system's own words for the
-    // failure, and no error number.
-    if (kPortableBuild)
-        QVERIFY2(warning.contains(QRegularExpression("\n写入文件时出错：.+。$")),
-                 qPrintable(warning));
-    else
-        QVERIFY2(warning.endsWith(SaveFailureReason(error)), qPrintable(warning));
-    if (old) QCOMPARE(ReadAll(path), QByteArray("old"));
-    QCOMPARE(Entries(folder), before);
-    QTRY_COMPARE(QApplication::focusWidget(), window_->findChild<QWidget*>("按钮2"));
-
-    // The program goes on: the next save works.
-    Save(dir_->filePath("next.bmp"));
-    QCOMPARE(ReadAll(dir_->filePath("next.bmp")).size(), kPictureSize);
 }
 
 void CompositePictureTest::emptyPictureIsAFailedSave() {

@@ -9,6 +9,7 @@
 
 #include "control_registry.h"
 #include "file_dialog_control.h"
+#include "files_on_disk.h"
 #include "load_window.h"
 #include "loaded_window.h"
 #include "main_window.h"
@@ -19,10 +20,6 @@
 #include "web_strip.h"
 
 namespace {
-
-QStringList Entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-}
 
 // What a dialog looked like while it was open.
 struct Seen {
@@ -123,7 +120,8 @@ void FileDialogTest::theSaveDialogAsTheWindowDescribesIt() {
     });
     QVERIFY(!control_->Open());
     QVERIFY2(script.Finished(), qPrintable(script.Failure()));
-    QCOMPARE(seen.title, QString("Save As"));
+    // The toolkit's own title, in Chinese as the program shows it.
+    QCOMPARE(seen.title, QString("另存为"));
     QCOMPARE(seen.typesShown, QStringList{"位图文件(*.bmp)"});
     QCOMPARE(seen.typeSelected, QString("位图文件(*.bmp)"));
     QCOMPARE(seen.name, QString());

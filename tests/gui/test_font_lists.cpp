@@ -52,9 +52,9 @@ QStringList Families(const QString& family, FamilyPresence presence) {
 }
 
 QStringList StyleFamilies() {
-    QStringList families{"宋体"};
+    QStringList families{QString::fromUtf8(kLabelFaces.family)};
     for (const SignatureStyle& style : kStyleTable)
-        families << QString::fromUtf8(style.family);
+        families << QString::fromUtf8(style.faces.family);
     return families;
 }
 

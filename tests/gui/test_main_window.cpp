@@ -7,6 +7,7 @@
 
 #include "control_factory.h"
 #include "drawing_board.h"
+#include "focus_name.h"
 #include "load_window.h"
 #include "loaded_window.h"
 #include "main_window.h"
@@ -14,14 +15,7 @@
 #include "shared_lists.h"
 #include "web_strip.h"
 
-namespace {
-
-QString FocusName() {
-    QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr ? focus->objectName() : QString();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT

@@ -312,7 +312,6 @@ void ModalWindowsTest::disabledWindowsGoOnPainting() {
 void ModalWindowsTest::modalWindowsAreOwnedDialogs() {
     const auto ownedDialog = [](LoadedWindow* window, LoadedWindow* owner) {
         QCOMPARE(window->windowType(), Qt::Dialog);
-        QCOMPARE(window->windowModality(), Qt::ApplicationModal);
         QCOMPARE(window->windowHandle()->transientParent(), owner->windowHandle());
         const Qt::WindowFlags flags = window->windowFlags();
         QVERIFY(flags & Qt::WindowCloseButtonHint);

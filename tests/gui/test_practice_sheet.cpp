@@ -8,6 +8,7 @@
 #include "files_on_disk.h"
 #include "installed_families.h"
 #include "practice_sheet.h"
+#include "run_tool.h"
 #include "signature_drawing.h"
 #include "signature_shape.h"
 #include "stand_in_fonts.h"
@@ -23,13 +24,6 @@ constexpr std::size_t kFirstEnglish = 4;
 constexpr std::size_t kSecondEnglish = 5;
 // The page is drawn at this many dots per inch for the checks.
 constexpr int kDotsPerInch = 100;
-
-QByteArray RunTool(const QString& tool, const QStringList& arguments) {
-    QProcess process;
-    process.start(tool, arguments);
-    process.waitForFinished(60000);
-    return process.readAllStandardOutput();
-}
 
 // Millimetres on the page to pixels of its drawing.
 int Pixels(qreal millimetres) {

@@ -9,6 +9,7 @@
 
 #include "centring.h"
 #include "drawing_board.h"
+#include "ink.h"
 #include "load_window.h"
 #include "loaded_window.h"
 #include "main_window.h"
@@ -24,16 +25,6 @@ const QString kLabels[] = {"篆体签", "草书签", "行书签", "艺术签", "
 
 bool IsGrey(QRgb p) {
     return qRed(p) == qGreen(p) && qGreen(p) == qBlue(p);
-}
-
-// Pixels that differ from the background inside `area`.
-QRect InkIn(const QImage& image, QRgb background, QRect area) {
-    QRect ink;
-    area &= image.rect();
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) != (background & 0xFFFFFF)) ink |= QRect(x, y, 1, 1);
-    return ink;
 }
 
 // The cell a label occupies: "宋体" 9 points at (5, 5).

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "desktop_catcher.h"
+#include "focus_name.h"
 
 #include "about_window.h"
 #include "build_settings.h"
@@ -38,11 +39,6 @@ const ControlRow& RowNamed(const WindowDescription& description, const QString& 
     for (const ControlRow& row : description.controls)
         if (QString::fromUtf8(row.name) == name) return row;
     qFatal("no row %s", qPrintable(name));
-}
-
-QString FocusName() {
-    QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr ? focus->objectName() : QString();
 }
 
 }  // namespace

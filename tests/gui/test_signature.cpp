@@ -1,13 +1,17 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
 
 #include "drawing_board.h"
 #include "main_window_fixture.h"
+#include "modal_script.h"
 #include "shown_name.h"
 #include "signature_drawing.h"
 #include "signature_shape.h"
@@ -59,6 +63,7 @@ class SignatureTest : public QObject {
     void signatureFollowsThePreviewNotTheEditBox();
     void showMenuActionOpensTheMenuWithoutFocus();
     void boardWithoutANameOffersNothing();
+    void signatureWithoutInkIsNotCopiedAndSaysSo();
 
   private:
     DrawingBoard* Board(int index) const {
@@ -156,10 +161,17 @@ void SignatureTest::signatureIsTheBoardsNameInBlackAtTheStylesHeight() {
         const double mismatch = ShapeMismatch(
             AlphaInkScaledToHeight(signature, InkBox(boardInk).height()), boardInk, kLabel);
         QVERIFY2(mismatch < 0.1, qPrintable(QString("board %1: mismatch %2").arg(i).arg(mismatch)));
-        // The comparison tells another name apart.
-        const QImage other = BoardSignature(*board, name.left(1));
-        QVERIFY(ShapeMismatch(AlphaInkScaledToHeight(other, InkBox(boardInk).height()), boardInk,
-                              kLabel) > 0.3);
+        // The comparison tells another name apart, the same characters the other way round,
+        // by twice the mismatch it allows the board's own name, even in the thick brush
+        // strokes of the signature style.
+        QString reversed = name;
+        std::reverse(reversed.begin(), reversed.end());
+        const QImage other = BoardSignature(*board, reversed);
+        const double otherMismatch = ShapeMismatch(
+            AlphaInkScaledToHeight(other, InkBox(boardInk).height()), boardInk, kLabel);
+        QVERIFY2(otherMismatch > 0.2,
+                 qPrintable(
+                     QString("board %1, %2: mismatch %3").arg(i).arg(reversed).arg(otherMismatch)));
         qInfo("board %d, %s: %d x %d pixels, mismatch %.3f", i, qPrintable(name), signature.width(),
               signature.height(), mismatch);
     }
@@ -194,6 +206,39 @@ void SignatureTest::boardWithoutANameOffersNothing() {
     Preview("", "Dadaz", true);
     QCOMPARE(MenuOpenedByReader(Board(1)), Items(false));
     QCOMPARE(MenuOpenedByReader(Board(5)), Items(true));
+}
+
+// A signature that cannot be made (a name of spaces leaves no ink) leaves the clipboard as
+// it was and says so in a warning box owned by the window it was copied from; once the
+// box is closed, the focus is where it was.
+void SignatureTest::signatureWithoutInkIsNotCopiedAndSaysSo() {
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->setText("held before");
+    auto* name = window_->findChild<QLineEdit*>("编辑框1");
+    name->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), name);
+
+    struct {
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QWidget* owner = nullptr;
+    } box;
+    ModalScript script;
+    script.OnMessageBox([&](QMessageBox* shown) {
+        box = {shown->windowTitle(), shown->text(), shown->icon(), shown->parentWidget()};
+        shown->button(QMessageBox::Ok)->click();
+    });
+    const SignatureDrawing nothing(DefaultDesign(0, "   "));
+    QVERIFY(nothing.IsNull());
+    CopySignature(nothing, window_);
+
+    QVERIFY2(script.Finished(), qPrintable(script.Failure()));
+    QCOMPARE(box.title, QString("复制签名"));
+    QCOMPARE(box.text, QString("签名没有复制。\n\n无法生成图片。"));
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.owner, window_);
+    QCOMPARE(clipboard->text(), QString("held before"));
+    QTRY_COMPARE(QApplication::focusWidget(), name);
 }
 
 QTEST_MAIN(SignatureTest)

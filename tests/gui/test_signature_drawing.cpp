@@ -8,7 +8,9 @@
 
 #include "bundled_fonts.h"
 #include "files_on_disk.h"
+#include "ink.h"
 #include "installed_families.h"
+#include "run_tool.h"
 #include "signature_design.h"
 #include "signature_drawing.h"
 #include "signature_shape.h"
@@ -24,48 +26,12 @@ constexpr std::size_t kGrass = 1;
 constexpr std::size_t kFirstEnglish = 4;
 constexpr std::size_t kSecondEnglish = 5;
 
-QByteArray RunTool(const QString& tool, const QStringList& arguments, int* exitCode = nullptr) {
-    QProcess process;
-    process.start(tool, arguments);
-    process.waitForFinished(60000);
-    if (exitCode != nullptr)
-        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return process.readAllStandardOutput();
-}
-
 QImage Picture(const SignatureDesign& design) {
     return SignatureDrawing(design).Image();
 }
 
 QRect AlphaBox(const QImage& picture) {
     return InkBox(AlphaInk(picture));
-}
-
-// The mean colour of the strongly inked pixels of a picture on white.
-QColor MeanInk(const QImage& onWhite) {
-    const QImage image = onWhite.convertToFormat(QImage::Format_RGB32);
-    double red = 0, green = 0, blue = 0;
-    long long count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            if (qGray(pixel) > 128) continue;
-            red += qRed(pixel);
-            green += qGreen(pixel);
-            blue += qBlue(pixel);
-            ++count;
-        }
-    if (count == 0) return {};
-    return QColor(int(red / count), int(green / count), int(blue / count));
-}
-
-// A transparent picture laid on white, as a viewer shows it.
-QImage OnWhite(const QImage& picture) {
-    QImage white(picture.size(), QImage::Format_RGB32);
-    white.fill(Qt::white);
-    QPainter painter(&white);
-    painter.drawImage(0, 0, picture);
-    return white;
 }
 
 double InkMismatch(const QImage& a, const QImage& b) {
@@ -219,7 +185,7 @@ void SignatureDrawingTest::inkAndGround() {
     const QImage clear = transparent.Image();
     QVERIFY(clear.hasAlphaChannel());
     QVERIFY(TransparentShare(clear) > 0.4);
-    const QColor ink = MeanInk(OnWhite(clear));
+    const QColor ink = MeanInk(clear);
     QVERIFY2(ink.blue() > ink.red() + 60 && ink.blue() > ink.green() + 40, qPrintable(ink.name()));
     // Formats without transparency get the same ink on white.
     const QImage onWhite = transparent.ImageOnWhite();
@@ -319,7 +285,7 @@ void SignatureDrawingTest::filesHaveThePicturesShapeColourAndPrintedSize() {
     QVERIFY(svgMismatch < 0.02);
     QVERIFY(pdfMismatch < 0.02);
     for (const QImage& drawn : {png, svgDrawn, pdfDrawn}) {
-        const QColor mean = MeanInk(OnWhite(drawn));
+        const QColor mean = MeanInk(drawn);
         QVERIFY2(qAbs(mean.red() - ink.red()) < 40 && qAbs(mean.green() - ink.green()) < 40 &&
                      qAbs(mean.blue() - ink.blue()) < 40,
                  qPrintable(mean.name() + " for " + ink.name()));

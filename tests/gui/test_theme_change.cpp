@@ -73,7 +73,6 @@ void ThemeChangeTest::openWindowFollowsTheTheme() {
         // A new palette reaches the widgets through posted events.
         QTRY_COMPARE(window->palette().color(QPalette::Window), Theme(QPalette::Button));
         QCOMPARE(ContrastRatio(0x000000, ToColour(Theme(QPalette::Button))) < 4.5, dark);
-        QCOMPARE(window->palette().color(QPalette::Window), Theme(QPalette::Button));
         for (QWidget* text : blackOnFace) {
             const QColor drawn = text->palette().color(QPalette::WindowText);
             QCOMPARE(drawn, dark ? Theme(QPalette::ButtonText) : QColor(Qt::black));

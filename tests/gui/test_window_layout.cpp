@@ -12,6 +12,7 @@
 #include "about_window.h"
 #include "control_factory.h"
 #include "control_registry.h"
+#include "focus_name.h"
 #include "font_window.h"
 #include "load_window.h"
 #include "loaded_window.h"
@@ -25,11 +26,6 @@ namespace {
 const WindowDescription& DescriptionOf(const QString& window) {
     if (window == "Main") return MainWindowDescription();
     return window == "About" ? AboutWindowDescription() : FontWindowDescription();
-}
-
-QString FocusName() {
-    QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr ? focus->objectName() : QString();
 }
 
 // The window loaded on its own, without modality, and active; the main window as the

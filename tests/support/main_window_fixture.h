@@ -1,20 +1,19 @@
 #pragma once
 
-#include "installed_families.h"
 #include "load_window.h"
 #include "loaded_window.h"
 #include "main_window.h"
 #include "main_window_refs.h"
+#include "program_services.h"
 #include "shared_lists.h"
-#include "stand_in_fonts.h"
 #include "web_strip.h"
 
-// The main window as the program loads it, with its shared lists and font lists, shown;
-// the strip stays plain white, as the web engine is slow to start and nothing here looks
-// at its page. Null when the load failed.
+// The main window as the program loads it, with the program's services (its typefaces
+// among them) and its shared lists, shown; the strip stays plain white, as the web engine
+// is slow to start and nothing here looks at its page. Null when the load failed.
 inline LoadedWindow* LoadMainWindow() {
     WebStrip::SetEngineAllowed(false);
-    PutFoundFamilyFirst(MayBeInstalledFamily);
+    SetUpProgramServices();
     CreateSharedLists();
     if (!LoadWindow(MainWindowDescription(), nullptr, false)) return nullptr;
     return LoadedWindow::Find(kMainWindowNumber);

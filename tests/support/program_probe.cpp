@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
     const qsizetype read = arguments.indexOf("--read-list-element");
     if (read > 0 && read + 1 < arguments.size()) {
         const int index = arguments[read + 1].toInt();
-        QTimer::singleShot(200,
+        // The first thing the event loop does, once the main window is loaded and shown.
+        QTimer::singleShot(0,
                            [index] { std::printf("read %u\n", previewBoards.At(index).control); });
     }
     const int status = StartProgram();

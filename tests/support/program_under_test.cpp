@@ -91,6 +91,13 @@ unsigned long ProgramUnderTest::WaitForWindow(const QString& title, int timeoutM
     return window;
 }
 
+bool ProgramUnderTest::WaitForWindowsTitled(const QString& title, int count, int timeoutMs) const {
+    const QDeadlineTimer deadline(timeoutMs);
+    if (!QTest::qWaitFor([&] { return WindowsTitled(title).size() == count; }, timeoutMs))
+        return false;
+    return Sync(int(qMax<qint64>(deadline.remainingTime(), 1000)));
+}
+
 bool ProgramUnderTest::WaitForWindowGone(const QString& title, int timeoutMs) const {
     const QDeadlineTimer deadline(timeoutMs);
     if (!QTest::qWaitFor([&] { return WindowsTitled(title).isEmpty(); }, timeoutMs)) return false;

@@ -29,6 +29,9 @@ class ProgramUnderTest {
     QStringList WindowsTitled(const QString& title) const;
     // Waits until no window titled exactly `title` is shown, then syncs.
     bool WaitForWindowGone(const QString& title, int timeoutMs = 15000) const;
+    // Waits until exactly `count` windows titled exactly `title` are shown, then syncs, so
+    // that the focus is where the program put it once they came or went.
+    bool WaitForWindowsTitled(const QString& title, int count, int timeoutMs = 15000) const;
     // Waits until the program has handled every event the X server sent it so far: the
     // input below, the map and expose of a window (so it is painted and has taken the
     // focus it asks for). False when the program's window is gone or does not answer.
@@ -44,6 +47,8 @@ class ProgramUnderTest {
     QImage Screenshot() const;
 
     bool WaitForExit(int timeoutMs = 15000);
+    // Whether the process still runs, having handled everything sent to it so far (Sync).
+    bool RunsOn() const { return Sync() && process_.state() == QProcess::Running; }
     int ExitCode() const { return process_.exitCode(); }
     qint64 ProcessId() const { return process_.processId(); }
     QByteArray StandardOutput() { return process_.readAllStandardOutput(); }

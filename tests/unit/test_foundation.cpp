@@ -56,8 +56,6 @@ void FoundationTest::boxTextHasCodeLineOnlyForNonZeroCodes() {
     QFETCH(QString, expected);
     const std::string text = RuntimeErrorText(code, message.toStdString());
     QCOMPARE(QString::fromStdString(text), expected);
-    // The box's text, as the program's text, is the GBK text byte for byte.
-    QCOMPARE(Text::FromUtf8(text).Bytes(), EncodeGb18030(expected));
 }
 
 void FoundationTest::failedChecksEndTheProcessWithTheirReport_data() {

@@ -1,4 +1,4 @@
-#include "task_bar_hint.h"
+#include "window_state_hints.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -19,23 +19,31 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     return atom;
 }
 
-}  // namespace
-
-void KeepOffTaskBar(QWidget* window) {
-    // X11 desktops read the window state _NET_WM_STATE_SKIP_TASKBAR, for which the toolkit
-    // has no setting. It is set on the window before it is mapped; the toolkit adds its
-    // own states to those it finds there.
+// X11 desktops read the window's _NET_WM_STATE. It is set on the window before it is
+// mapped; the toolkit adds its own states to those it finds there.
+void AddState(QWidget* window, const char* state) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 == nullptr) return;  // another window system
     xcb_connection_t* connection = x11->connection();
-    const xcb_atom_t skipTaskBar = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    const xcb_atom_t added = Atom(connection, state);
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, xcb_window_t(window->winId()),
-                        Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 1, &skipTaskBar);
+                        Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 1, &added);
     xcb_flush(connection);
+}
+
+}  // namespace
+
+void KeepOffTaskBar(QWidget* window) {
+    AddState(window, "_NET_WM_STATE_SKIP_TASKBAR");
+}
+
+void MarkModal(QWidget* window) {
+    AddState(window, "_NET_WM_STATE_MODAL");
 }
 
 #else
 
 void KeepOffTaskBar(QWidget*) {}
+void MarkModal(QWidget*) {}
 
 #endif
