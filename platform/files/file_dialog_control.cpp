@@ -60,6 +60,16 @@ QList<FileType> ApplyFileTypes(QFileDialog& dialog, const FileDialogSettings& se
 FileDialogControl::FileDialogControl(QObject* parent, const FileDialogSettings& settings)
     : QObject(parent), settings_(settings), fileName_(Text::FromBytes("", 0)) {}
 
+FileDialogControl& FileDialogControl::KeptBy(QObject* keeper, const QString& name,
+                                             const FileDialogSettings& settings) {
+    auto* dialog = keeper->findChild<FileDialogControl*>(name, Qt::FindDirectChildrenOnly);
+    if (dialog == nullptr) {
+        dialog = new FileDialogControl(keeper, settings);
+        dialog->setObjectName(name);
+    }
+    return *dialog;
+}
+
 bool FileDialogControl::Open() {
     if (settings_.kind != FileDialogKind::Save) return false;
     // The dialog belongs to the window the user is working in: the one Save was clicked in.

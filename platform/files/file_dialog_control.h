@@ -32,6 +32,11 @@ class FileDialogControl : public QObject {
   public:
     FileDialogControl(QObject* parent, const FileDialogSettings& settings);
 
+    // The control named `name` that `keeper` holds, made with `settings` the first time it
+    // is asked for: a dialog kept for the run opens where the last one saved.
+    static FileDialogControl& KeptBy(QObject* keeper, const QString& name,
+                                     const FileDialogSettings& settings);
+
     // A new copy of the confirmed full path; empty until a dialog has been confirmed.
     Text FileName() const { return fileName_; }
     // The zero-based entry of the type list chosen when the dialog was last confirmed.

@@ -28,14 +28,10 @@ const FileDialogSettings kSheetDialog = {
     .extensionNamesType = true,
 };
 
+// One dialog for every sheet, kept by the main window for the run.
 FileDialogControl& SheetDialog(QWidget* keeper) {
-    static const QString kName = QStringLiteral("practiceSheetSaveDialog");
-    auto* dialog = keeper->findChild<FileDialogControl*>(kName, Qt::FindDirectChildrenOnly);
-    if (dialog == nullptr) {
-        dialog = new FileDialogControl(keeper, kSheetDialog);
-        dialog->setObjectName(kName);
-    }
-    return *dialog;
+    return FileDialogControl::KeptBy(keeper, QStringLiteral("practiceSheetSaveDialog"),
+                                     kSheetDialog);
 }
 
 void Warn(QWidget* owner, const QString& title, const QString& text) {

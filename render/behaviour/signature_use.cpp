@@ -38,13 +38,8 @@ const FileDialogSettings kSignatureDialog = {
 // One dialog for every signature, kept by the main window for the run: each dialog opens
 // where the last one saved.
 FileDialogControl& SignatureDialog(QWidget* keeper) {
-    static const QString kName = QStringLiteral("signatureSaveDialog");
-    auto* dialog = keeper->findChild<FileDialogControl*>(kName, Qt::FindDirectChildrenOnly);
-    if (dialog == nullptr) {
-        dialog = new FileDialogControl(keeper, kSignatureDialog);
-        dialog->setObjectName(kName);
-    }
-    return *dialog;
+    return FileDialogControl::KeptBy(keeper, QStringLiteral("signatureSaveDialog"),
+                                     kSignatureDialog);
 }
 
 // The dialog has given the name an extension of one of its types.

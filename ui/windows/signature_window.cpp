@@ -324,12 +324,12 @@ void SignatureWindow::InkChosen(int ink) {
 }
 
 void SignatureWindow::Redraw() {
-    auto drawing = std::make_unique<SignatureDrawing>(Design());
+    const SignatureDesign design = Design();
+    auto drawing = std::make_unique<SignatureDrawing>(design);
     preview_->Show(drawing.get());
     drawing_ = std::move(drawing);
     preview_->setAccessibleDescription(name_->text());
     printedSize_->setText(PrintedSizeText(*drawing_));
-    const SignatureDesign design = Design();
     sheetPreview_->Show(design, PracticeOptions());
     // Cells with 田 or 米 lines are for the Chinese styles; the English ones have lines.
     const bool chinese = kStyleTable[design.style].name == NameSource::ChineseName;
