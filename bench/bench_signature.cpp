@@ -3,20 +3,17 @@
 #include <QApplication>
 #include <QSpinBox>
 
-#include "bundled_fonts.h"
-#include "installed_families.h"
 #include "practice_sheet.h"
+#include "program_fonts.h"
 #include "signature_preview.h"
 #include "signature_window.h"
-#include "stand_in_fonts.h"
 
 namespace {
 
 // The faces the program draws with, registered once for the process.
 void UseBundledFaces() {
     static const bool registered = [] {
-        RegisterBundledFonts();
-        PutFoundFamilyFirst(MayBeInstalledFamily);
+        SetUpProgramFonts();
         return true;
     }();
     (void)registered;

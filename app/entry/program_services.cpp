@@ -5,11 +5,9 @@
 #include <QImageReader>
 #include <QPixmap>
 
-#include "bundled_fonts.h"
-#include "installed_families.h"
 #include "modal_owner.h"
 #include "process_services.h"
-#include "stand_in_fonts.h"
+#include "program_fonts.h"
 #include "toolkit_translations.h"
 
 namespace {
@@ -32,8 +30,7 @@ void SetUpProgramServices() {
     static bool setUp = false;
     if (!setUp) {
         setUp = true;
-        RegisterBundledFonts();
-        PutFoundFamilyFirst(MayBeInstalledFamily);
+        SetUpProgramFonts();
         QApplication::setWindowIcon(ApplicationIcon());
         LoadToolkitTranslations();
     }

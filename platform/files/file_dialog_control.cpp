@@ -60,16 +60,6 @@ QList<FileType> ApplyFileTypes(QFileDialog& dialog, const FileDialogSettings& se
 FileDialogControl::FileDialogControl(QObject* parent, const FileDialogSettings& settings)
     : QObject(parent), settings_(settings), fileName_(Text::FromBytes("", 0)) {}
 
-FileDialogControl& FileDialogControl::KeptBy(QObject* keeper, const QString& name,
-                                             const FileDialogSettings& settings) {
-    auto* dialog = keeper->findChild<FileDialogControl*>(name, Qt::FindDirectChildrenOnly);
-    if (dialog == nullptr) {
-        dialog = new FileDialogControl(keeper, settings);
-        dialog->setObjectName(name);
-    }
-    return *dialog;
-}
-
 bool FileDialogControl::Open() {
     if (settings_.kind != FileDialogKind::Save) return false;
     // The dialog belongs to the window the user is working in: the one Save was clicked in.
@@ -106,6 +96,5 @@ bool FileDialogControl::Open() {
     const QString chosen = dialog.ChosenFile();
     if (!confirmed || chosen.isEmpty()) return false;
     fileName_ = Text::FromQString(QDir::toNativeSeparators(chosen));
-    chosenType_ = std::max<qsizetype>(TypeShown(types, dialog.selectedNameFilter()), 0);
     return true;
 }

@@ -32,15 +32,8 @@ class FileDialogControl : public QObject {
   public:
     FileDialogControl(QObject* parent, const FileDialogSettings& settings);
 
-    // The control named `name` that `keeper` holds, made with `settings` the first time it
-    // is asked for: a dialog kept for the run opens where the last one saved.
-    static FileDialogControl& KeptBy(QObject* keeper, const QString& name,
-                                     const FileDialogSettings& settings);
-
     // A new copy of the confirmed full path; empty until a dialog has been confirmed.
     Text FileName() const { return fileName_; }
-    // The zero-based entry of the type list chosen when the dialog was last confirmed.
-    qsizetype ChosenType() const { return chosenType_; }
 
     // Shows the save dialog modally over the active window and waits for it: at the kept
     // path, else in the initial folder, else in DefaultSaveFolder(). True when the
@@ -52,5 +45,4 @@ class FileDialogControl : public QObject {
   protected:
     FileDialogSettings settings_;
     Text fileName_;
-    qsizetype chosenType_ = 0;
 };

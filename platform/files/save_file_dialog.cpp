@@ -95,7 +95,7 @@ void SaveFileDialog::AcceptWhole(const QString& path) {
 QString SaveFileDialog::WithTypeExtension(const QString& path) const {
     const QFileInfo file(path);
     if (typeExtensions_.isEmpty() || defaultSuffix().isEmpty() || file.isDir() ||
-        typeExtensions_.contains(file.suffix().trimmed().toLower()))
+        typeExtensions_.contains(TypeExtensionOf(path)))
         return path;
     return path + '.' + defaultSuffix();
 }

@@ -24,3 +24,7 @@ QString CharactersRefusedInNames() {
     return {};
 #endif
 }
+
+QString TypeExtensionOf(const QString& path) {
+    return QFileInfo(path).suffix().trimmed().toLower();
+}

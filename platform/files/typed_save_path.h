@@ -13,3 +13,7 @@ QString TypedSavePath(const QString& typed, const QString& folder, const QString
 
 // The characters that the file system cannot take in a name; none on Linux and macOS.
 QString CharactersRefusedInNames();
+
+// The extension that names a file's type: what follows the last dot of its name, spaces
+// around it aside, in lower case ("x.PNG " gives "png").
+QString TypeExtensionOf(const QString& path);

@@ -398,11 +398,10 @@ void FileDialogTest::typePickedInTheListGivesABareNameItsExtension() {
         bool pickSecond;
         QString typed;
         QString chosen;
-        qsizetype type;
     } cases[] = {
-        {false, "签名", "签名.png", 0},
-        {true, "签名", "签名.svg", 1},
-        {true, "签名.png", "签名.png", 1},
+        {false, "签名", "签名.png"},
+        {true, "签名", "签名.svg"},
+        {true, "签名.png", "签名.png"},
     };
     for (const auto& step : cases) {
         ModalScript script;
@@ -420,7 +419,6 @@ void FileDialogTest::typePickedInTheListGivesABareNameItsExtension() {
         QVERIFY(control.Open());
         QVERIFY2(script.Finished(), qPrintable(script.Failure()));
         QCOMPARE(control.FileName().ToQString(), dir_->filePath(step.chosen));
-        QCOMPARE(control.ChosenType(), step.type);
     }
 }
 

@@ -4,14 +4,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "bundled_fonts.h"
 #include "files_on_disk.h"
-#include "installed_families.h"
 #include "practice_sheet.h"
+#include "program_fonts.h"
 #include "run_tool.h"
 #include "signature_drawing.h"
 #include "signature_shape.h"
-#include "stand_in_fonts.h"
 
 // Needs pdfinfo, pdffonts and pdftoppm (poppler): the sheet is checked on its page as
 // another program draws it.
@@ -95,8 +93,7 @@ class PracticeSheetTest : public QObject {
 };
 
 void PracticeSheetTest::initTestCase() {
-    QVERIFY(RegisterBundledFonts() >= 6);
-    PutFoundFamilyFirst(MayBeInstalledFamily);
+    QVERIFY(SetUpProgramFonts() >= 6);
     QVERIFY(dir_.isValid());
 }
 

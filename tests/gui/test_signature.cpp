@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "board_style.h"
 #include "drawing_board.h"
 #include "main_window_fixture.h"
 #include "modal_script.h"

@@ -6,15 +6,13 @@
 #include <QtTest>
 #include <cmath>
 
-#include "bundled_fonts.h"
 #include "files_on_disk.h"
 #include "ink.h"
-#include "installed_families.h"
+#include "program_fonts.h"
 #include "run_tool.h"
 #include "signature_design.h"
 #include "signature_drawing.h"
 #include "signature_shape.h"
-#include "stand_in_fonts.h"
 
 // Needs rsvg-convert (librsvg), pdftoppm, pdfinfo and pdffonts (poppler) and ImageMagick's
 // identify, to read what is written as other programs read it.
@@ -65,8 +63,7 @@ class SignatureDrawingTest : public QObject {
 
 void SignatureDrawingTest::initTestCase() {
     // The faces the program draws with.
-    QVERIFY(RegisterBundledFonts() >= 6);
-    PutFoundFamilyFirst(MayBeInstalledFamily);
+    QVERIFY(SetUpProgramFonts() >= 6);
     QVERIFY(dir_.isValid());
 }
 

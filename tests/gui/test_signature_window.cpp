@@ -11,14 +11,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "bundled_fonts.h"
-#include "installed_families.h"
 #include "modal_script.h"
 #include "practice_sheet.h"
+#include "program_fonts.h"
 #include "signature_drawing.h"
 #include "signature_preview.h"
 #include "signature_window.h"
-#include "stand_in_fonts.h"
 
 namespace {
 
@@ -54,8 +52,7 @@ class SignatureWindowTest : public QObject {
 };
 
 void SignatureWindowTest::initTestCase() {
-    QVERIFY(RegisterBundledFonts() >= 6);
-    PutFoundFamilyFirst(MayBeInstalledFamily);
+    QVERIFY(SetUpProgramFonts() >= 6);
 }
 
 void SignatureWindowTest::startsWithTheBoardsStyleAndNameAtTheDefaults() {

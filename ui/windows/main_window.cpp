@@ -3,13 +3,12 @@
 #include <array>
 
 #include "about_window.h"
+#include "board_menus.h"
 #include "build_settings.h"
 #include "composite_picture.h"
 #include "file_dialog_control.h"
 #include "main_window_refs.h"
 #include "previews.h"
-#include "signature_menu.h"
-#include "signature_window.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ const FileDialogSettings kSaveDialog = {
 // are drawn.
 void MainWindowCreated() {
     OnMainWindowCreated();
-    AddSignatureMenus(OpenSignatureWindow);
+    AddBoardMenus();
 }
 
 constexpr ControlLook kPreviewBoard = {.backColour = 0xFFFFFF};

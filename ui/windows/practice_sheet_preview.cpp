@@ -50,7 +50,6 @@ void PracticeSheetPreview::Draw() {
     painter.end();
     page_ = page;
     update();
-    emit Drawn();
 }
 
 void PracticeSheetPreview::paintEvent(QPaintEvent*) {

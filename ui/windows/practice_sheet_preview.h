@@ -20,10 +20,6 @@ class PracticeSheetPreview : public QWidget {
     QSize sizeHint() const override { return {160, 226}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
-  signals:
-    // The picture shows the last choices.
-    void Drawn();
-
   protected:
     void paintEvent(QPaintEvent* event) override;
 

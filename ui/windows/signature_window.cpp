@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <array>
 
+#include "board_style.h"
 #include "drawing_board.h"
 #include "focus_return.h"
 #include "practice_sheet_preview.h"
@@ -22,6 +23,7 @@
 #include "shown_name.h"
 #include "signature_drawing.h"
 #include "signature_preview.h"
+#include "signature_save_dialogs.h"
 #include "signature_use.h"
 #include "style_table.h"
 
@@ -118,8 +120,9 @@ QString PrintedSizeText(const SignatureDrawing& drawing) {
 
 }  // namespace
 
-SignatureWindow::SignatureWindow(QWidget* mainWindow, std::size_t style, const QString& name)
-    : QDialog(mainWindow) {
+SignatureWindow::SignatureWindow(QWidget* mainWindow, std::size_t style, const QString& name,
+                                 SignatureSaveDialogs* dialogs)
+    : QDialog(mainWindow), dialogs_(dialogs != nullptr ? dialogs : new SignatureSaveDialogs(this)) {
     setWindowTitle(QStringLiteral("设计签名"));
     setAccessibleName(windowTitle());
     const SignatureDesign start = DefaultDesign(style, name);
@@ -213,7 +216,7 @@ void SignatureWindow::BuildActions() {
     signatureColumn_->addLayout(row);
     connect(copy, &QPushButton::clicked, this, [this] { CopySignature(*drawing_, this); });
     connect(save, &QPushButton::clicked, this,
-            [this] { SaveSignature(*drawing_, DialogKeeper(), this); });
+            [this] { SaveSignature(*drawing_, dialogs_->Signature(), this); });
 
     auto* columns = new QHBoxLayout;
     columns->addLayout(signatureColumn_, 1);
@@ -251,7 +254,7 @@ QWidget* SignatureWindow::BuildPractice() {
     auto* sheet = Button(group, "练习帖…");
     auto* print = Button(group, "打印…");
     connect(sheet, &QPushButton::clicked, this,
-            [this] { SavePracticeSheet(Design(), PracticeOptions(), DialogKeeper(), this); });
+            [this] { SavePracticeSheet(Design(), PracticeOptions(), dialogs_->Sheet(), this); });
     connect(print, &QPushButton::clicked, this,
             [this] { PrintPracticeSheet(Design(), PracticeOptions(), this); });
     auto* buttons = new QHBoxLayout;
@@ -265,11 +268,6 @@ QWidget* SignatureWindow::BuildPractice() {
     layout->addStretch();
     layout->addLayout(buttons);
     return group;
-}
-
-QWidget* SignatureWindow::DialogKeeper() {
-    // The main window keeps the save dialogs, and with them the last path, for the run.
-    return parentWidget() != nullptr ? parentWidget() : this;
 }
 
 PracticeSheetOptions SignatureWindow::PracticeOptions() const {
@@ -338,10 +336,10 @@ void SignatureWindow::Redraw() {
     emit Redrawn();
 }
 
-void OpenSignatureWindow(DrawingBoard& board) {
+void OpenSignatureWindow(DrawingBoard& board, SignatureSaveDialogs& dialogs) {
     QWidget* mainWindow = board.window();
     const FocusReturn focusReturn(mainWindow);
-    SignatureWindow window(mainWindow, StyleOfBoard(board), ShownName(board));
+    SignatureWindow window(mainWindow, StyleOfBoard(board), ShownName(board), &dialogs);
     window.setWindowModality(Qt::ApplicationModal);
     window.exec();
 }

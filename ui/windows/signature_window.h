@@ -19,6 +19,7 @@ class SignatureDrawing;
 class PracticeSheetPreview;
 class QGroupBox;
 class SignaturePreview;
+class SignatureSaveDialogs;
 
 // "设计签名": one style's signature made the user's own (ink, size, slant, spacing,
 // ground), seen at once in a large preview, then copied or saved. Owned by the main
@@ -27,7 +28,10 @@ class SignatureWindow : public QDialog {
     Q_OBJECT
 
   public:
-    SignatureWindow(QWidget* mainWindow, std::size_t style, const QString& name);
+    // The window saves with `dialogs`, kept by the main window for the run; without them
+    // it keeps dialogs of its own while it is open.
+    SignatureWindow(QWidget* mainWindow, std::size_t style, const QString& name,
+                    SignatureSaveDialogs* dialogs = nullptr);
     ~SignatureWindow() override;
 
     SignatureDesign Design() const;
@@ -45,7 +49,6 @@ class SignatureWindow : public QDialog {
     void StyleChosen(int style);
     void InkChosen(int ink);
     void Redraw();
-    QWidget* DialogKeeper();
 
     QComboBox* style_ = nullptr;
     QLineEdit* name_ = nullptr;
@@ -66,8 +69,9 @@ class SignatureWindow : public QDialog {
     QColor customInk_;
     int lastInk_ = 0;
     std::unique_ptr<SignatureDrawing> drawing_;
+    SignatureSaveDialogs* dialogs_ = nullptr;
 };
 
 // Opens the window for the board's style and the name it shows, modally over the main
 // window; returns when it has closed.
-void OpenSignatureWindow(DrawingBoard& board);
+void OpenSignatureWindow(DrawingBoard& board, SignatureSaveDialogs& dialogs);

@@ -1,8 +1,7 @@
 #include "previews.h"
 
-#include <algorithm>
-
 #include "board_name_font.h"
+#include "board_style.h"
 #include "centring.h"
 #include "control_properties.h"
 #include "drawing_board.h"
@@ -26,11 +25,6 @@ void ReplaceWithCopies(OneBasedList<Text>& list, Column column) {
     for (const SignatureStyle& style : kStyleTable)
         copies.Append(Text::FromUtf8(column(style)));
     list.Swap(copies);
-}
-
-// The style of the i-th preview board, one-based.
-const SignatureStyle& StyleOfBoard(std::int32_t i) {
-    return kStyleTable[std::clamp(std::size_t(i), std::size_t(1), kStyleTable.size()) - 1];
 }
 
 // What a screen reader says of the board: its style, and the name it shows now. Only a
@@ -74,7 +68,7 @@ void RenderPreviews() {
         board->WriteAt(kLabelLeft, kLabelTop, styleLabels.At(i));
 
         board->SetFontFamily(styleFonts.At(i));
-        const SignatureStyle& style = StyleOfBoard(i);
+        const SignatureStyle& style = kStyleTable[StyleOfBoard(*board)];
         board->SetFontSize(style.size);
         board->SetFontBold(false);
         const bool latin = style.name == NameSource::LatinName;

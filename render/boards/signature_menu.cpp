@@ -8,7 +8,6 @@
 #include "drawing_board.h"
 #include "shared_lists.h"
 #include "shown_name.h"
-#include "signature_use.h"
 
 namespace {
 
@@ -18,7 +17,7 @@ QKeySequence WindowKeys(std::int32_t board) {
 }
 
 void ShowSignatureMenu(DrawingBoard& board, std::int32_t number, QPoint at,
-                       SignatureWindowOpener openWindow) {
+                       const BoardMenuActions& actions) {
     const QPointer<DrawingBoard> guard(&board);
     // A board without a name has no signature to give; its window can still make one.
     const bool hasName = !ShownName(board).trimmed().isEmpty();
@@ -35,14 +34,14 @@ void ShowSignatureMenu(DrawingBoard& board, std::int32_t number, QPoint at,
     design->setShortcutContext(Qt::WidgetShortcut);
     QAction* chosen = menu.exec(board.mapToGlobal(at));
     if (guard.isNull()) return;
-    if (chosen == copy) CopyBoardSignature(board);
-    if (chosen == save) SaveBoardSignature(board);
-    if (chosen == design) openWindow(board);
+    if (chosen == copy) actions.copy(board);
+    if (chosen == save) actions.save(board);
+    if (chosen == design) actions.design(board);
 }
 
 }  // namespace
 
-void AddSignatureMenus(SignatureWindowOpener openWindow) {
+void AddSignatureMenus(const BoardMenuActions& actions) {
     const std::int32_t count = previewBoards.Count();
     for (std::int32_t i = 1; i <= count; ++i) {
         DrawingBoard* board = FindBoard(previewBoards.At(i));
@@ -50,10 +49,10 @@ void AddSignatureMenus(SignatureWindowOpener openWindow) {
         board->setContextMenuPolicy(Qt::CustomContextMenu);
         QObject::connect(
             board, &QWidget::customContextMenuRequested, board,
-            [board, i, openWindow](QPoint at) { ShowSignatureMenu(*board, i, at, openWindow); });
+            [board, i, actions](QPoint at) { ShowSignatureMenu(*board, i, at, actions); });
         auto* keys = new QShortcut(WindowKeys(i), board->window());
         keys->setContext(Qt::WindowShortcut);
         QObject::connect(keys, &QShortcut::activated, board,
-                         [board, openWindow] { openWindow(*board); });
+                         [board, design = actions.design] { design(*board); });
     }
 }

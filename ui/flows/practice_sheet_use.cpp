@@ -11,28 +11,10 @@
 
 namespace {
 
-const QString kSaveTitle = QStringLiteral("保存练习帖");
-const QString kPrintTitle = QStringLiteral("打印练习帖");
+const QString kSaveTitle = QString::fromUtf8(kPracticeSheetSaveTitle);
+const QString kPrintTitle = QString::fromUtf8(kPracticeSheetPrintTitle);
 const QString kNoSheet =
     QStringLiteral("无法生成练习帖。\n\n姓名是空的，或者太长，无法写在一行里。");
-
-const FileDialogSettings kSheetDialog = {
-    .kind = FileDialogKind::Save,
-    .title = "保存练习帖",
-    .filter = "PDF 文档(*.pdf)|*.pdf",
-    .initialFilter = 0,
-    .initialFolder = "",
-    .defaultExtension = "pdf",
-    .promptOverwrite = true,
-    .pathMustExist = true,
-    .extensionNamesType = true,
-};
-
-// One dialog for every sheet, kept by the main window for the run.
-FileDialogControl& SheetDialog(QWidget* keeper) {
-    return FileDialogControl::KeptBy(keeper, QStringLiteral("practiceSheetSaveDialog"),
-                                     kSheetDialog);
-}
 
 void Warn(QWidget* owner, const QString& title, const QString& text) {
     const FocusReturn focusReturn(owner);
@@ -46,13 +28,12 @@ QPageSize PageSizeOf(SheetPaper paper) {
 }  // namespace
 
 bool SavePracticeSheet(const SignatureDesign& design, const PracticeSheetOptions& options,
-                       QWidget* keeper, QWidget* owner) {
+                       FileDialogControl& dialog, QWidget* owner) {
     const PracticeSheet sheet(design, options, PaperMillimetres(options.paper));
     if (sheet.IsNull()) {
         Warn(owner, kSaveTitle, kNoSheet);
         return false;
     }
-    FileDialogControl& dialog = SheetDialog(keeper);
     if (!dialog.Open()) return false;
     return SavePictureOrWarn(owner, dialog.FileName(), PracticeSheetPdf(sheet), kSaveTitle);
 }

@@ -1,0 +1,14 @@
+#include "program_fonts.h"
+
+#include "bundled_fonts.h"
+#include "installed_families.h"
+#include "stand_in_fonts.h"
+
+int SetUpProgramFonts() {
+    static const int registered = [] {
+        const int count = RegisterBundledFonts();
+        PutFoundFamilyFirst(MayBeInstalledFamily);
+        return count;
+    }();
+    return registered;
+}

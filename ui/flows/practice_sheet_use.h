@@ -1,0 +1,25 @@
+#pragma once
+
+#include "practice_sheet.h"
+
+class FileDialogControl;
+class QWidget;
+
+// The titles of the sheet's save dialog and of the boxes that say a save or a print
+// failed.
+inline constexpr char kPracticeSheetSaveTitle[] = "保存练习帖";
+inline constexpr char kPracticeSheetPrintTitle[] = "打印练习帖";
+
+// What the signature window does with a practice sheet of its design.
+
+// Asks for a file with `dialog` (see SignatureSaveDialogs) and saves the sheet there as a
+// PDF of its paper. A name with another extension gets .pdf added. A sheet that cannot be
+// made, or a save that fails, is said in a box owned by `owner`; the old file stays
+// whole. Returns whether a file was written.
+bool SavePracticeSheet(const SignatureDesign& design, const PracticeSheetOptions& options,
+                       FileDialogControl& dialog, QWidget* owner);
+
+// Shows the system's print dialog, starting at the sheet's paper, and prints the sheet on
+// the paper chosen there. Returns whether the sheet went to the printer.
+bool PrintPracticeSheet(const SignatureDesign& design, const PracticeSheetOptions& options,
+                        QWidget* owner);
