@@ -35,7 +35,10 @@ SignatureDesign DefaultDesign(std::size_t style, const QString& name) {
 QFont SignatureFontFor(const SignatureDesign& design) {
     const SignatureStyle& row = kStyleTable[ValidStyle(design.style)];
     QFont font;
-    font.setFamilies(FamilyWithStandIns(QString::fromUtf8(row.faces.family)));
+    if (design.family.isEmpty())
+        font.setFamilies(FamilyWithStandIns(QString::fromUtf8(row.faces.family)));
+    else
+        font.setFamilies({design.family});
     const int em = std::clamp(design.heightPixels, 1, kLargestHeightPixels);
     font.setPixelSize(em);
     font.setHintingPreference(QFont::PreferNoHinting);

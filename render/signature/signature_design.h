@@ -17,6 +17,9 @@ struct SignatureDesign {
     int slantDegrees = 0;    // a shear leaning the outlines right when positive
     int spacingPercent = 0;  // added between characters, in hundredths of the em
     SignatureGround ground = SignatureGround::Transparent;
+    // A family the user chose among all installed ones, drawn instead of the style's
+    // faces; empty for the style's.
+    QString family;
 };
 
 // A signature is made for print: its pixels are recorded at this resolution, and its SVG
@@ -47,7 +50,8 @@ int DefaultHeightPixels(std::size_t style);
 SignatureDesign DefaultDesign(std::size_t style, const QString& name);
 
 // The font the design is laid out in: the style's family with its stand-ins and fallback
-// faces, as the boards draw it, at an em of the design's height and its spacing, unhinted.
+// faces, as the boards draw it, or the design's own family alone when it has one; at an
+// em of the design's height and its spacing, unhinted.
 QFont SignatureFontFor(const SignatureDesign& design);
 
 // The millimetres that `pixels` take when printed at kSignatureDotsPerInch.
