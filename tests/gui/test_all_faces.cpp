@@ -1,0 +1,251 @@
+// The faces a user installed in their own font folder are among the cards of "全部字体",
+// each shown only when it has every character of the name, found by its Chinese and its
+// English family name and by the keyboard, and a chosen one draws the signature. The test
+// runs with a HOME of its own, set before the application reads the font configuration.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "all_faces_dialog.h"
+#include "family_cards.h"
+#include "files_on_disk.h"
+#include "font_renaming.h"
+#include "name_families.h"
+#include "program_fonts.h"
+#include "signature_design.h"
+#include "signature_drawing.h"
+
+namespace {
+
+// A Chinese brush face and a Latin script face, copied from the program's stand-ins
+// under names of their own.
+const QString kBrush = QStringLiteral("Glyphora Test Brush");
+const QString kBrushChinese = QStringLiteral("测试行书");
+const QString kBrushSource = QStringLiteral("Zhi Mang Xing");
+const QString kScript = QStringLiteral("Glyphora Test Script");
+
+QTemporaryDir* home = nullptr;
+
+// Copies the faces into HOME/.local/share/fonts, where a desktop user installs theirs.
+bool InstallUserFaces() {
+    const QString fonts = home->filePath(".local/share/fonts");
+    if (!QDir().mkpath(fonts)) return false;
+    const QDir bundled(QStringLiteral(GLYPHORA_FONTS_DIR));
+    const QByteArray brush =
+        FontWithFamily(ReadAll(bundled.filePath("zhi-mang-xing.ttf")), kBrush, kBrushChinese);
+    const QByteArray script =
+        FontWithFamily(ReadAll(bundled.filePath("dancing-script.ttf")), kScript);
+    if (brush.isEmpty() || script.isEmpty()) return false;
+    QFile a(fonts + "/test-brush.ttf");
+    QFile b(fonts + "/test-script.ttf");
+    return a.open(QIODevice::WriteOnly) && a.write(brush) == brush.size() &&
+           b.open(QIODevice::WriteOnly) && b.write(script) == script.size();
+}
+
+QStringList Families(const NameFamilies& families) {
+    QStringList names;
+    for (const NameFamily& family : families.writing)
+        names.append(family.family);
+    return names;
+}
+
+QStringList ShownCards(QListView* cards) {
+    QStringList shown;
+    for (int row = 0; row < cards->model()->rowCount(); ++row)
+        shown.append(cards->model()->index(row, 0).data().toString());
+    return shown;
+}
+
+}  // namespace
+
+class AllFacesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void familiesHaveEveryCharacterOfTheName_data();
+    void familiesHaveEveryCharacterOfTheName();
+    void answerIsSharedPerName();
+    void userFaceIsACardWithItsChineseName();
+    void filterMatchesChineseAndEnglishNames_data();
+    void filterMatchesChineseAndEnglishNames();
+    void nameChoiceRedrawsTheCards();
+    void keyboardFindsAndChoosesAFamily();
+    void escapeClosesWithoutAChoice();
+    void chosenFamilyDrawsTheSignature();
+};
+
+void AllFacesTest::initTestCase() {
+    QVERIFY(SetUpProgramFonts() >= 6);
+    const QStringList families = QFontDatabase::families();
+    QVERIFY2(families.contains(kBrush), "the user's own font folder is not read");
+    QVERIFY(families.contains(kScript));
+    QVERIFY(families.contains(kBrushSource));
+}
+
+void AllFacesTest::familiesHaveEveryCharacterOfTheName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("brush");
+    QTest::addColumn<bool>("script");
+    QTest::newRow("Chinese") << "苏 墨" << true << false;
+    QTest::newRow("Latin") << "Dadaz Mo" << true << true;
+    // 䶮 lies outside the simplified-Chinese set the brush face was cut to.
+    QTest::newRow("one rare character") << "苏䶮" << false << false;
+    QTest::newRow("Latin with a Chinese character") << "Dadaz 苏" << true << false;
+    QTest::newRow("nothing to write") << " \t " << false << false;
+}
+
+void AllFacesTest::familiesHaveEveryCharacterOfTheName() {
+    QFETCH(QString, name);
+    QFETCH(bool, brush);
+    QFETCH(bool, script);
+    QCOMPARE(FamilyWritesName(kBrush, name), brush);
+    QCOMPARE(FamilyWritesName(kScript, name), script);
+    const auto families = FamiliesWritingName(name);
+    QCOMPARE(Families(*families).contains(kBrush), brush);
+    QCOMPARE(Families(*families).contains(kScript), script);
+    // Every family the toolkit lists is counted once, one way or the other.
+    int listed = 0;
+    for (const QString& family : QFontDatabase::families())
+        listed += QFontDatabase::isPrivateFamily(family) ? 0 : 1;
+    QCOMPARE(int(families->writing.size()) + families->lacking, listed);
+}
+
+void AllFacesTest::answerIsSharedPerName() {
+    const auto first = FamiliesWritingName(QStringLiteral("苏墨"));
+    QCOMPARE(FamiliesWritingName(QStringLiteral("苏墨")).get(), first.get());
+    QVERIFY(FamiliesWritingName(QStringLiteral("苏")).get() != first.get());
+}
+
+void AllFacesTest::userFaceIsACardWithItsChineseName() {
+    AllFacesDialog dialog(QStringLiteral("苏墨"), QStringLiteral("Dadaz Mo"), false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QListView* cards = dialog.Cards();
+    const QStringList shown = ShownCards(cards);
+    QVERIFY(shown.contains(kBrush));
+    QVERIFY(!shown.contains(kScript));
+    const QModelIndex brush = cards->model()->index(int(shown.indexOf(kBrush)), 0);
+    QCOMPARE(brush.data(FamilyCards::ShownFamilyRole).toString(), kBrushChinese);
+    QCOMPARE(brush.data(Qt::AccessibleTextRole).toString(), kBrushChinese + "：苏墨");
+    const auto families = FamiliesWritingName(QStringLiteral("苏墨"));
+    QCOMPARE(dialog.findChild<QLabel*>("字体数")->text(),
+             QStringLiteral("%1 个字体能写出“苏墨”，%2 个缺字")
+                 .arg(families->writing.size())
+                 .arg(families->lacking));
+
+    // The card draws the name in the family: its pixels match the brush face's own.
+    cards->scrollTo(brush);
+    const QRect area = cards->visualRect(brush);
+    QVERIFY(cards->viewport()->rect().contains(area));
+    const QImage card = cards->viewport()->grab(area).toImage();
+    int dark = 0;
+    for (int y = 0; y < card.height(); ++y)
+        for (int x = 0; x < card.width(); ++x)
+            dark += qGray(card.pixel(x, y)) < 96 ? 1 : 0;
+    QVERIFY2(dark > 200, "the card draws no name");
+    for (QWidget* control : dialog.findChildren<QWidget*>())
+        if (control->focusPolicy() != Qt::NoFocus && control != cards->viewport())
+            QVERIFY2(!control->accessibleName().isEmpty(), control->metaObject()->className());
+}
+
+void AllFacesTest::filterMatchesChineseAndEnglishNames_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("cards");
+    QTest::newRow("Chinese name") << "测试行" << QStringList{kBrush};
+    QTest::newRow("English name, any case") << "TEST br" << QStringList{kBrush};
+    QTest::newRow("both faces") << "glyphora test" << QStringList{kBrush, kScript};
+    QTest::newRow("no family") << "不存在的字体" << QStringList{};
+}
+
+void AllFacesTest::filterMatchesChineseAndEnglishNames() {
+    QFETCH(QString, typed);
+    QFETCH(QStringList, cards);
+    AllFacesDialog dialog(QString(), QStringLiteral("Dadaz"), true);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* filter = dialog.findChild<QLineEdit*>("筛选");
+    filter->setFocus();
+    // One key at a time, as typed; keyClicks takes Latin letters only.
+    for (QChar c : typed)
+        QTest::sendKeyEvent(QTest::Click, filter, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QCOMPARE(ShownCards(dialog.Cards()), cards);
+    QVERIFY(dialog.findChild<QLabel*>("字体数")->text().contains(
+        QStringLiteral("筛选出 %1 个").arg(cards.size())));
+    QCOMPARE(dialog.findChild<QPushButton*>()->isEnabled(), !cards.isEmpty());
+    filter->clear();
+    QVERIFY(ShownCards(dialog.Cards()).size() > cards.size());
+}
+
+void AllFacesTest::nameChoiceRedrawsTheCards() {
+    AllFacesDialog dialog(QStringLiteral("苏墨"), QStringLiteral("Dadaz"), false);
+    dialog.show();
+    auto* names = dialog.findChild<QComboBox*>("显示的名字");
+    QCOMPARE(names->count(), 2);
+    QVERIFY(!ShownCards(dialog.Cards()).contains(kScript));
+    names->setCurrentIndex(1);
+    QVERIFY(ShownCards(dialog.Cards()).contains(kScript));
+    QCOMPARE(dialog.Cards()->currentIndex().data(FamilyCards::NameRole).toString(),
+             QStringLiteral("Dadaz"));
+}
+
+void AllFacesTest::keyboardFindsAndChoosesAFamily() {
+    AllFacesDialog dialog(QStringLiteral("苏墨"), QString(), false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QListView* cards = dialog.Cards();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTRY_VERIFY(cards->hasFocus());
+    QTest::keyClicks(cards, "Glyphora Test B");
+    QCOMPARE(cards->currentIndex().data().toString(), kBrush);
+    QTest::keyClick(cards, Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.ChosenFamily(), kBrush);
+}
+
+void AllFacesTest::escapeClosesWithoutAChoice() {
+    AllFacesDialog dialog(QStringLiteral("苏墨"), QString(), false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClick(dialog.Cards(), Qt::Key_Down);
+    QTest::keyClick(dialog.Cards(), Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(dialog.ChosenFamily(), QString());
+}
+
+void AllFacesTest::chosenFamilyDrawsTheSignature() {
+    SignatureDesign design = DefaultDesign(0, QStringLiteral("苏墨"));
+    const QImage styles = SignatureDrawing(design).Image();
+    design.family = kBrush;
+    const QImage chosen = SignatureDrawing(design).Image();
+    // The user's copy has the stand-in's outlines under another name: the same picture.
+    design.family = kBrushSource;
+    QCOMPARE(chosen, SignatureDrawing(design).Image());
+    QVERIFY(chosen != styles);
+}
+
+int main(int argc, char** argv) {
+    QTemporaryDir dir;
+    home = &dir;
+    if (!dir.isValid()) return 2;
+    qputenv("HOME", dir.path().toUtf8());
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CACHE_HOME", dir.filePath(".cache").toUtf8());
+    if (!InstallUserFaces()) return 2;
+    QApplication app(argc, argv);
+    AllFacesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_all_faces.moc"

@@ -1,0 +1,101 @@
+#include "family_cards.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+
+#include "signature_design.h"
+
+namespace {
+
+constexpr int kCardWidth = 260;
+constexpr int kCardHeight = 104;
+constexpr int kPadding = 8;
+constexpr int kNameEm = 44;
+constexpr int kSmallestNameEm = 10;
+
+}  // namespace
+
+FamilyCards::FamilyCards(QObject* parent)
+    : QAbstractListModel(parent), families_(std::make_shared<NameFamilies>()) {}
+
+void FamilyCards::Show(std::shared_ptr<const NameFamilies> families) {
+    beginResetModel();
+    families_ = families ? std::move(families) : std::make_shared<NameFamilies>();
+    endResetModel();
+}
+
+int FamilyCards::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(families_->writing.size());
+}
+
+QVariant FamilyCards::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const NameFamily& family = families_->writing[index.row()];
+    switch (role) {
+        case Qt::DisplayRole:
+            return family.family;
+        case ShownFamilyRole:
+            return family.Shown();
+        case FilterTextRole:
+            return family.family + QLatin1Char('\n') + family.chinese;
+        case NameRole:
+            return families_->name.simplified();
+        case Qt::AccessibleTextRole:
+            return family.Shown() + QStringLiteral("：") + families_->name.simplified();
+        case Qt::ToolTipRole:
+            return family.chinese.isEmpty() ? family.family
+                                            : family.chinese + QStringLiteral("（") +
+                                                  family.family + QStringLiteral("）");
+        default:
+            return {};
+    }
+}
+
+QSize FamilyCardDelegate::CardSize() {
+    return {kCardWidth, kCardHeight};
+}
+
+QSize FamilyCardDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    return CardSize();
+}
+
+void FamilyCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
+    QStyleOptionViewItem card = option;
+    initStyleOption(&card, index);
+    card.text.clear();  // the card draws its own texts
+    const QWidget* view = option.widget;
+    QStyle* style = view != nullptr ? view->style() : QApplication::style();
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &card, painter, view);
+
+    const bool selected = option.state.testFlag(QStyle::State_Selected);
+    const QColor ink = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+    const QRect inside = option.rect.adjusted(kPadding, kPadding / 2, -kPadding, -kPadding / 2);
+    painter->save();
+    painter->setClipRect(option.rect);
+    painter->setPen(ink);
+    painter->setFont(option.font);
+    const QFontMetrics labelMetrics(option.font);
+    const QRect label(inside.topLeft(), QSize(inside.width(), labelMetrics.height()));
+    painter->drawText(label, Qt::AlignLeft | Qt::AlignVCenter,
+                      labelMetrics.elidedText(index.data(FamilyCards::ShownFamilyRole).toString(),
+                                              Qt::ElideRight, label.width()));
+
+    // The name in the family as a signature draws it, made smaller until it fits.
+    SignatureDesign design;
+    design.name = index.data(FamilyCards::NameRole).toString();
+    design.family = index.data(Qt::DisplayRole).toString();
+    design.heightPixels = kNameEm;
+    QFont font = SignatureFontFor(design);
+    const QRect nameArea(inside.left(), label.bottom() + 1, inside.width(),
+                         inside.bottom() - label.bottom());
+    const qreal width = QFontMetricsF(font).horizontalAdvance(design.name);
+    if (width > nameArea.width())
+        font.setPixelSize(std::max(kSmallestNameEm, int(kNameEm * nameArea.width() / width)));
+    painter->setFont(font);
+    painter->setRenderHint(QPainter::TextAntialiasing);
+    painter->drawText(nameArea, Qt::AlignLeft | Qt::AlignVCenter, design.name);
+    painter->restore();
+}
