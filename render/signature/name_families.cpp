@@ -18,16 +18,6 @@ QRawFont FaceOf(const QString& family) {
     return QRawFont::fromFont(font);
 }
 
-// The characters a face must have: every one but spaces and invisible format marks.
-QList<char32_t> CharactersToWrite(const QString& name) {
-    QList<char32_t> characters;
-    for (char32_t c : name.toUcs4()) {
-        if (QChar::isSpace(c) || QChar::category(c) == QChar::Other_Format) continue;
-        if (!characters.contains(c)) characters.append(c);
-    }
-    return characters;
-}
-
 bool FaceHasAll(const QRawFont& face, const QList<char32_t>& characters) {
     if (!face.isValid() || characters.isEmpty()) return false;
     for (char32_t c : characters)
@@ -55,6 +45,15 @@ QString ChineseNameOf(Cache& cache, const QString& family, const QRawFont& face)
 }
 
 }  // namespace
+
+QList<char32_t> CharactersToWrite(const QString& name) {
+    QList<char32_t> characters;
+    for (char32_t c : name.toUcs4()) {
+        if (QChar::isSpace(c) || QChar::category(c) == QChar::Other_Format) continue;
+        if (!characters.contains(c)) characters.append(c);
+    }
+    return characters;
+}
 
 bool FamilyWritesName(const QString& family, const QString& name) {
     return FaceHasAll(FaceOf(family), CharactersToWrite(name));

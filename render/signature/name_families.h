@@ -20,6 +20,10 @@ struct NameFamilies {
     int lacking = 0;            // families that lack a character of the name
 };
 
+// The characters a face must have to write the name: all but spaces and invisible
+// format marks, each once.
+QList<char32_t> CharactersToWrite(const QString& name);
+
 // Whether the family's face, as a design draws it (its regular face, no fallback), has
 // every character of the name but the spaces. A name with nothing to write has none.
 bool FamilyWritesName(const QString& family, const QString& name);
