@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,10 +19,13 @@
 #include "family_cards.h"
 #include "files_on_disk.h"
 #include "font_renaming.h"
+#include "modal_script.h"
 #include "name_families.h"
+#include "practice_sheet.h"
 #include "program_fonts.h"
 #include "signature_design.h"
 #include "signature_drawing.h"
+#include "signature_window.h"
 
 namespace {
 
@@ -81,6 +85,7 @@ class AllFacesTest : public QObject {
     void keyboardFindsAndChoosesAFamily();
     void escapeClosesWithoutAChoice();
     void chosenFamilyDrawsTheSignature();
+    void windowSignsInTheChosenFamily();
 };
 
 void AllFacesTest::initTestCase() {
@@ -232,6 +237,55 @@ void AllFacesTest::chosenFamilyDrawsTheSignature() {
     design.family = kBrushSource;
     QCOMPARE(chosen, SignatureDrawing(design).Image());
     QVERIFY(chosen != styles);
+}
+
+void AllFacesTest::windowSignsInTheChosenFamily() {
+    SignatureWindow window(nullptr, 0, QStringLiteral("苏墨"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* style = window.findChild<QComboBox*>("样式");
+    const SignatureDesign before = window.Design();
+    {
+        ModalScript script;
+        script.On<AllFacesDialog>([](AllFacesDialog* dialog) {
+            QCOMPARE(dialog->windowTitle(), QString("全部字体"));
+            QTest::keyClicks(dialog->Cards(), "Glyphora Test B");
+            QTest::keyClick(dialog->Cards(), Qt::Key_Return);
+        });
+        window.findChild<QPushButton*>("全部字体")->click();
+        QTRY_VERIFY2(script.Finished(), qPrintable(script.Failure()));
+    }
+    QCOMPARE(style->count(), 7);
+    QCOMPARE(style->currentText(), "字体：" + kBrush);
+    const SignatureDesign design = window.Design();
+    QCOMPARE(design.family, kBrush);
+    QCOMPARE(design.heightPixels, before.heightPixels);
+    // A Chinese name keeps its character cells on the practice sheet.
+    QVERIFY(PracticeSheet(design, {}, PaperMillimetres(SheetPaper::A4)).Chinese());
+
+    // The saved picture is the name in the user's face.
+    SignatureDesign expected = before;
+    expected.family = kBrushSource;
+    const QImage reference = SignatureDrawing(expected).Image();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("签名.png");
+    {
+        ModalScript script;
+        script.OnFileDialog([&](QFileDialog* dialog) { TypeNameAndConfirm(dialog, path); });
+        for (auto* button : window.findChildren<QPushButton*>())
+            if (button->text() == "另存为…") button->click();
+        QTRY_VERIFY2(script.Finished(), qPrintable(script.Failure()));
+    }
+    const QImage saved(path);
+    QVERIFY(!saved.isNull());
+    QCOMPARE(saved.convertToFormat(QImage::Format_ARGB32),
+             reference.convertToFormat(QImage::Format_ARGB32));
+
+    // Choosing a style again goes back to its faces; the family stays on offer.
+    style->setCurrentIndex(0);
+    QCOMPARE(window.Design().family, QString());
+    QCOMPARE(window.Drawing().Image(), SignatureDrawing(before).Image());
+    QCOMPARE(style->count(), 7);
 }
 
 int main(int argc, char** argv) {

@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <array>
 
+#include "all_faces_dialog.h"
 #include "choice_row.h"
 #include "focus_return.h"
 #include "form_grid.h"
@@ -45,6 +46,27 @@ const std::array<GroundChoice, 2> kGrounds = {{
 constexpr int kSizeStep = 4;
 constexpr int kSpacingStep = 5;
 constexpr int kSwatchSide = 12;
+
+// The style list's entry of a family chosen among all installed ones.
+QString FamilyEntry(const QString& family) {
+    return QStringLiteral("字体：") + family;
+}
+
+bool WrittenInChinese(const QString& name) {
+    for (char32_t c : name.toUcs4())
+        if (QChar::script(c) == QChar::Script_Han) return true;
+    return false;
+}
+
+// The style a chosen family stands in for: the first that draws a name of the same script,
+// so that the practice sheet gives a Chinese name cells and a Latin one lines.
+std::size_t StyleForFamily(const QString& name) {
+    const NameSource source =
+        WrittenInChinese(name) ? NameSource::ChineseName : NameSource::LatinName;
+    for (std::size_t row = 0; row < kStyleTable.size(); ++row)
+        if (kStyleTable[row].name == source) return row;
+    return 0;
+}
 
 // The style list names each board's style with its number, which tells the two English
 // styles apart and matches the keys that open the window.
@@ -89,7 +111,15 @@ SignatureChoices::SignatureChoices(QWidget* parent, const SignatureDesign& start
         style_->addItem(StyleEntry(row));
     style_->setAccessibleName(QStringLiteral("样式"));
     style_->setObjectName(style_->accessibleName());
-    form->AddRow(QStringLiteral("样式："), style_);
+    auto* allFaces = new QPushButton(QStringLiteral("全部字体…"), this);
+    allFaces->setAccessibleName(QStringLiteral("全部字体"));
+    allFaces->setObjectName(allFaces->accessibleName());
+    allFaces->setAutoDefault(false);
+    auto* styleRow = new QHBoxLayout;
+    styleRow->addWidget(style_, 1);
+    styleRow->addWidget(allFaces);
+    form->AddRow(QStringLiteral("样式："), styleRow, style_);
+    connect(allFaces, &QPushButton::clicked, this, &SignatureChoices::ChooseFamily);
 
     name_ = new QLineEdit(this);
     name_->setAccessibleName(QStringLiteral("姓名"));
@@ -171,7 +201,32 @@ void SignatureChoices::ChooseOwnInk() {
         ownInk_->setChecked(true);
 }
 
+void SignatureChoices::ChooseFamily() {
+    const FocusReturn focusReturn(window());
+    const QString name = name_->text();
+    const bool chinese = WrittenInChinese(name);
+    const QString family =
+        ::ChooseFamily(chinese ? name : QString(), chinese ? QString() : name, !chinese, window());
+    if (family.isEmpty()) return;
+    // One family at a time: a new choice takes the place of the last.
+    family_ = family;
+    const int entry = int(kStyleTable.size());
+    if (style_->count() > entry)
+        style_->setItemText(entry, FamilyEntry(family));
+    else
+        style_->addItem(FamilyEntry(family));
+    if (style_->currentIndex() == entry)
+        emit Changed();
+    else
+        style_->setCurrentIndex(entry);
+}
+
 void SignatureChoices::StyleChosen(int style) {
+    // A family keeps the size the signature has; the styles' defaults do not apply to it.
+    if (style >= int(kStyleTable.size())) {
+        emit Changed();
+        return;
+    }
     // A size the user has not changed follows the style's own default.
     if (size_->value() == DefaultHeightPixels(styleShown_)) {
         const QSignalBlocker quiet(size_);
@@ -185,6 +240,10 @@ SignatureDesign SignatureChoices::Design() const {
     SignatureDesign design;
     design.style = std::size_t(std::max(style_->currentIndex(), 0));
     design.name = name_->text();
+    if (design.style >= kStyleTable.size()) {
+        design.family = family_;
+        design.style = StyleForFamily(design.name);
+    }
     design.ink = inks_->checkedId() == kOwnInk
                      ? ownColour_
                      : Chosen(inks_, std::span<const InkChoice>(kInks)).colour;

@@ -36,6 +36,7 @@ class SignatureChoices : public QWidget {
     void BuildInks(FormGrid* form);
     void StyleChosen(int style);
     void ChooseOwnInk();
+    void ChooseFamily();
 
     QComboBox* style_ = nullptr;
     QLineEdit* name_ = nullptr;
@@ -48,4 +49,6 @@ class SignatureChoices : public QWidget {
     QButtonGroup* grounds_ = nullptr;
     std::size_t styleShown_ = 0;
     QColor ownColour_;
+    // The family chosen in 全部字体, the last entry of the style list while there is one.
+    QString family_;
 };
