@@ -298,8 +298,8 @@ void SignatureUseTest::keyboardAloneDesignsAndSavesABlueSignature() {
     QVERIFY(Start(program));
     program.Key("ctrl+2");
     QVERIFY2(program.WaitForWindow(kDesignTitle) != 0, "the signature window did not open");
-    // The style list, the name, then the inks: black is chosen, blue is next to it.
-    program.Key("Tab Tab Right");
+    // The style list, 全部字体…, the name, then the inks: black is chosen, blue is next to it.
+    program.Key("Tab Tab Tab Right");
     // 自定义…, the size, the slant, the spacing, the ground, 复制, then 另存为….
     program.Key("Tab Tab Tab Tab Tab Tab Tab space");
     const QString path = dir_->filePath("蓝.png");
@@ -386,9 +386,9 @@ void SignatureUseTest::practiceSheetIsSavedAsOneA4Page() {
     QVERIFY(Start(program));
     program.Key("ctrl+1");
     QVERIFY(program.WaitForWindow(kDesignTitle) != 0);
-    // The signature's seven choices, 自定义… and two actions, the sheet's four options,
-    // 练习帖….
-    QStringList tabs(14, "Tab");
+    // The signature's seven choices, 全部字体…, 自定义… and two actions, the sheet's four
+    // options, 练习帖….
+    QStringList tabs(15, "Tab");
     program.Key(tabs.join(' ') + " space");
     ConfirmPath(program, "练习", kSheetDialogTitle);
     QVERIFY(program.WaitForWindowsTitled(kSheetDialogTitle, 0));
