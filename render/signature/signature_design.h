@@ -4,6 +4,9 @@
 #include <QFont>
 #include <QString>
 #include <cstddef>
+#include <optional>
+
+#include "seal_design.h"
 
 // How a signature is to look: the choices of the signature window. A board's menu takes
 // the signature with every choice at its default.
@@ -17,6 +20,10 @@ struct SignatureDesign {
     int slantDegrees = 0;    // a shear leaning the outlines right when positive
     int spacingPercent = 0;  // added between characters, in hundredths of the em
     SignatureGround ground = SignatureGround::Transparent;
+    // A name seal stamped after the signature, its lower edge on the signature's lowest
+    // ink and its height this share of the signature's.
+    std::optional<SealDesign> seal;
+    int sealHeightPercent = 60;
 };
 
 // A signature is made for print: its pixels are recorded at this resolution, and its SVG
