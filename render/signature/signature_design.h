@@ -4,6 +4,9 @@
 #include <QFont>
 #include <QString>
 #include <cstddef>
+#include <optional>
+
+#include "seal_design.h"
 
 // How a signature is to look: the choices of the signature window. A board's menu takes
 // the signature with every choice at its default.
@@ -20,6 +23,10 @@ struct SignatureDesign {
     // A family the user chose among all installed ones, drawn instead of the style's
     // faces; empty for the style's.
     QString family;
+    // A name seal stamped after the signature, its lower edge on the signature's lowest
+    // ink and its height this share of the signature's.
+    std::optional<SealDesign> seal;
+    int sealHeightPercent = 60;
 };
 
 // A signature is made for print: its pixels are recorded at this resolution, and its SVG

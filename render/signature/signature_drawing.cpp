@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "name_outlines.h"
+#include "seal_outline.h"
 #include "text_pieces.h"
 
 namespace {
@@ -21,6 +22,8 @@ constexpr qint64 kMostPixels = qint64(64) * 1024 * 1024;
 // 300 dots per inch make 25 pixels exactly 6 points.
 constexpr int kPixelsPerWholePoints = 25;
 constexpr int kPointsPerInch = 72;
+// The room between a signature and its seal, as a share of the seal's height.
+constexpr double kSealGapShare = 0.2;
 
 int MarginFor(int height) {
     return std::max(2, height / 12);
@@ -65,6 +68,10 @@ SignatureDrawing::SignatureDrawing(const SignatureDesign& design)
         glyph = shape.map(glyph);
         ink = ink.united(glyph.boundingRect());
     }
+    if (design.seal) {
+        StampSeal(*design.seal, design.sealHeightPercent, ink);
+        ink = ink.united(seal_.boundingRect());
+    }
     const int margin = MarginFor(height);
     const QRect inked = ink.toAlignedRect();
     const QSize size(RoundUpToWholePoints(inked.width() + 2 * margin),
@@ -80,7 +87,20 @@ SignatureDrawing::SignatureDrawing(const SignatureDesign& design)
         QPointF(inked.topLeft());
     for (QPainterPath& glyph : glyphs_)
         glyph.translate(offset);
+    seal_.translate(offset);
     size_ = size;
+}
+
+void SignatureDrawing::StampSeal(const SealDesign& design, int heightPercent, const QRectF& ink) {
+    const SealOutline seal = CutSeal(design);
+    if (seal.pixels.isEmpty()) return;
+    const double height = ink.height() * std::clamp(heightPercent, 10, 200) / 100.0;
+    const double scale = height / seal.pixels.height();
+    QTransform place;
+    place.translate(ink.right() + kSealGapShare * height, ink.bottom() - height);
+    place.scale(scale, scale);
+    seal_ = place.map(seal.ink);
+    sealColour_ = seal.colour;
 }
 
 void SignatureDrawing::Paint(QPainter& painter, const QRectF& target) const {
@@ -95,6 +115,10 @@ void SignatureDrawing::Paint(QPainter& painter, const QRectF& target) const {
     painter.setBrush(ink_);
     for (const QPainterPath& glyph : glyphs_)
         painter.drawPath(glyph);
+    if (!seal_.isEmpty()) {
+        painter.setBrush(sealColour_);
+        painter.drawPath(seal_);
+    }
     painter.restore();
 }
 

@@ -45,6 +45,8 @@ class SignatureDrawing {
 
   private:
     QImage Rendered(QImage::Format format, SignatureGround ground) const;
+    // Cuts the seal and places it after `ink`, the glyphs' box.
+    void StampSeal(const SealDesign& design, int heightPercent, const QRectF& ink);
 
     QString name_;
     QColor ink_;
@@ -52,5 +54,8 @@ class SignatureDrawing {
     // One path for each glyph, in the picture's pixels: glyphs drawn one at a time keep
     // their own fill where tight spacing makes neighbours overlap.
     QList<QPainterPath> glyphs_;
+    // The stamped seal, if any, drawn after the glyphs in its own colour.
+    QPainterPath seal_;
+    QColor sealColour_;
     QSize size_;
 };

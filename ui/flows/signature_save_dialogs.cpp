@@ -20,10 +20,10 @@ const char* SignatureFilter() {
     return filter.c_str();
 }
 
-FileDialogSettings SignatureDialogSettings() {
+FileDialogSettings SignatureDialogSettings(const char* title = "另存签名") {
     return {
         .kind = FileDialogKind::Save,
-        .title = "另存签名",
+        .title = title,
         .filter = SignatureFilter(),
         .initialFilter = 0,
         .initialFolder = "",
@@ -51,4 +51,5 @@ const FileDialogSettings kSheetDialog = {
 SignatureSaveDialogs::SignatureSaveDialogs(QObject* keeper)
     : QObject(keeper),
       signature_(nullptr, SignatureDialogSettings()),
-      sheet_(nullptr, kSheetDialog) {}
+      sheet_(nullptr, kSheetDialog),
+      seal_(nullptr, SignatureDialogSettings("另存印章")) {}

@@ -1,18 +1,21 @@
 #include "signature_window.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QPushButton>
 
 #include "board_style.h"
 #include "drawing_board.h"
 #include "focus_return.h"
 #include "practice_sheet_panel.h"
+#include "seal_dialog.h"
 #include "shown_name.h"
 #include "signature_choices.h"
 #include "signature_drawing.h"
 #include "signature_preview.h"
 #include "signature_save_dialogs.h"
 #include "signature_use.h"
+#include "style_table.h"
 
 namespace {
 
@@ -47,6 +50,9 @@ SignatureWindow::SignatureWindow(QWidget* mainWindow, std::size_t style, const Q
     setAccessibleName(windowTitle());
     const SignatureDesign start = DefaultDesign(style, name);
     drawing_ = std::make_unique<SignatureDrawing>(start);
+    // The seal starts with the name, where it is a Chinese one.
+    if (kStyleTable[start.style].name == NameSource::ChineseName)
+        seal_.text = FirstSealCharacters(start.name, kMostSealCharacters, nullptr);
 
     // The signature's choices, its preview and actions; the practice sheet beside them;
     // 关闭 at the bottom: the Tab key walks them in that order.
@@ -83,15 +89,35 @@ QLayout* SignatureWindow::BuildActions() {
     connect(copy_, &QPushButton::clicked, this, [this] { CopySignature(*drawing_, this); });
     connect(save_, &QPushButton::clicked, this,
             [this] { SaveSignature(*drawing_, dialogs_->Signature(), this); });
+    stamp_ = new QCheckBox(QStringLiteral("加盖印章"), this);
+    stamp_->setAccessibleName(stamp_->text());
+    auto* seal = Button(this, "印章…");
+    seal->setAccessibleName(QStringLiteral("印章"));
+    connect(stamp_, &QCheckBox::toggled, this, &SignatureWindow::Redraw);
+    connect(seal, &QPushButton::clicked, this, &SignatureWindow::OpenSeal);
     auto* row = new QHBoxLayout;
     row->addWidget(copy_);
     row->addWidget(save_);
     row->addStretch();
+    row->addWidget(stamp_);
+    row->addWidget(seal);
     return row;
 }
 
 SignatureDesign SignatureWindow::Design() const {
-    return choices_->Design();
+    SignatureDesign design = choices_->Design();
+    if (stamp_->isChecked()) design.seal = seal_;
+    return design;
+}
+
+void SignatureWindow::OpenSeal() {
+    SealDialog dialog(this, seal_, dialogs_);
+    // The stamped seal follows the dialog as it changes.
+    connect(&dialog, &SealDialog::Redrawn, this, [this, &dialog] {
+        seal_ = dialog.Design();
+        if (stamp_->isChecked()) Redraw();
+    });
+    dialog.exec();
 }
 
 PracticeSheetOptions SignatureWindow::PracticeOptions() const {

@@ -9,6 +9,7 @@
 
 class DrawingBoard;
 class PracticeSheetPanel;
+class QCheckBox;
 class QPushButton;
 class SignatureChoices;
 class SignatureDrawing;
@@ -39,6 +40,7 @@ class SignatureWindow : public QDialog {
   private:
     QLayout* BuildActions();
     void Redraw();
+    void OpenSeal();
 
     SignatureSaveDialogs* dialogs_ = nullptr;
     SignatureChoices* choices_ = nullptr;
@@ -46,6 +48,8 @@ class SignatureWindow : public QDialog {
     QPushButton* copy_ = nullptr;
     QPushButton* save_ = nullptr;
     PracticeSheetPanel* practice_ = nullptr;
+    QCheckBox* stamp_ = nullptr;  // 加盖印章
+    SealDesign seal_;             // as the seal dialog left it
     std::unique_ptr<SignatureDrawing> drawing_;
 };
 
