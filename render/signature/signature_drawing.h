@@ -47,6 +47,8 @@ class SignatureDrawing {
     QImage Rendered(QImage::Format format, SignatureGround ground) const;
 
     QString name_;
+    // What the files are called inside: the name and the style.
+    QString title_;
     QColor ink_;
     SignatureGround ground_;
     // One path for each glyph, in the picture's pixels: glyphs drawn one at a time keep
