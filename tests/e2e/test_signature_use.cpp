@@ -99,6 +99,9 @@ class SignatureUseTest : public QObject {
     bool Start(ProgramUnderTest& program);
     // Opens the board's menu with a right click and picks the item.
     void Choose(const ProgramUnderTest& program, int board, Item item);
+    // Empties the clipboard, copies with the board's menu and waits until the picture is
+    // there, as another program sees it; false when it never comes.
+    bool CopiedFromBoard(const ProgramUnderTest& program, int board);
     void TypeNames(const ProgramUnderTest& program, const QString& chinese, const QString& latin);
     // Answers the open save dialog with a full path.
     void ConfirmPath(const ProgramUnderTest& program, const QString& path,
@@ -121,6 +124,13 @@ bool SignatureUseTest::Start(ProgramUnderTest& program) {
     if (!program.Start()) return false;
     client_ = program.ClientGeometry(program.WaitForWindow(kMainTitle)).topLeft();
     return !client_.isNull();
+}
+
+bool SignatureUseTest::CopiedFromBoard(const ProgramUnderTest& program, int board) {
+    ClearClipboard();
+    if (!QTest::qWaitFor([] { return !ClipboardTypes().contains("image/png"); })) return false;
+    Choose(program, board, Item::Copy);
+    return QTest::qWaitFor([] { return ClipboardTypes().contains("image/png"); }, 15000);
 }
 
 void SignatureUseTest::Choose(const ProgramUnderTest& program, int board, Item item) {
@@ -169,10 +179,7 @@ void SignatureUseTest::copyGivesEachBoardsNameAsAPngAndOnWhiteInOtherFormats() {
     ProgramUnderTest program(kProgram);
     QVERIFY(Start(program));
     for (int board = 1; board <= 6; ++board) {
-        ClearClipboard();
-        QTRY_VERIFY(!ClipboardTypes().contains("image/png"));
-        Choose(program, board, Item::Copy);
-        QTRY_VERIFY_WITH_TIMEOUT(ClipboardTypes().contains("image/png"), 15000);
+        QVERIFY(CopiedFromBoard(program, board));
         // The PNG and the common full-quality types, nothing shrunk or dithered.
         QStringList images = ClipboardTypes().filter(QRegularExpression("^image/"));
         images.sort();
@@ -272,10 +279,7 @@ void SignatureUseTest::fallbackCharactersStayInTheCopyAndTheSvg() {
     // 䶮 is in none of the Chinese boards' own faces, ễ not in the last board's.
     TypeNames(program, "苏䶮", "Nguyễn");
     for (int board : {1, 6}) {
-        ClearClipboard();
-        QTRY_VERIFY(!ClipboardTypes().contains("image/png"));
-        Choose(program, board, Item::Copy);
-        QTRY_VERIFY_WITH_TIMEOUT(ClipboardTypes().contains("image/png"), 15000);
+        QVERIFY(CopiedFromBoard(program, board));
         const QImage copied = QImage::fromData(ClipboardPng(), "PNG");
         QVERIFY(!copied.isNull());
         const double copyMismatch = MismatchWithBoard(program, board, copied);
@@ -305,8 +309,8 @@ void SignatureUseTest::keyboardAloneDesignsAndSavesABlueSignature() {
     QVERIFY2(program.WaitForWindow(kDesignTitle) != 0, "the signature window did not open");
     // The style list, the name, then the inks: black is chosen, blue is next to it.
     program.Key("Tab Tab Right");
-    // The size, the slant, the spacing, the ground, 复制, then 另存为….
-    program.Key("Tab Tab Tab Tab Tab Tab space");
+    // 自定义…, the size, the slant, the spacing, the ground, 复制, then 另存为….
+    program.Key("Tab Tab Tab Tab Tab Tab Tab space");
     const QString path = dir_->filePath("蓝.png");
     ConfirmPath(program, path);
     QVERIFY(program.WaitForWindowsTitled(kDialogTitle, 0));
@@ -334,10 +338,7 @@ void SignatureUseTest::longAndShortNamesAreCopiedAtTheSameHeight() {
     QList<QImage> copies;
     for (const QString& name : {QString("Dadaz"), QString("Catherine Zeta-Jones")}) {
         TypeNames(program, "苏墨", name);
-        ClearClipboard();
-        QTRY_VERIFY(!ClipboardTypes().contains("image/png"));
-        Choose(program, 5, Item::Copy);
-        QTRY_VERIFY_WITH_TIMEOUT(ClipboardTypes().contains("image/png"), 15000);
+        QVERIFY(CopiedFromBoard(program, 5));
         copies.append(QImage::fromData(ClipboardPng(), "PNG"));
         QVERIFY(!copies.last().isNull());
     }
@@ -394,8 +395,9 @@ void SignatureUseTest::practiceSheetIsSavedAsOneA4Page() {
     QVERIFY(Start(program));
     program.Key("ctrl+1");
     QVERIFY(program.WaitForWindow(kDesignTitle) != 0);
-    // The signature's seven choices and two actions, the sheet's four options, 练习帖….
-    QStringList tabs(13, "Tab");
+    // The signature's seven choices, 自定义… and two actions, the sheet's four options,
+    // 练习帖….
+    QStringList tabs(14, "Tab");
     program.Key(tabs.join(' ') + " space");
     ConfirmPath(program, "练习", kSheetDialogTitle);
     QVERIFY(program.WaitForWindowsTitled(kSheetDialogTitle, 0));

@@ -39,7 +39,8 @@ bool SavePracticeSheet(const SignatureDesign& design, const PracticeSheetOptions
     }
     dialog.ProposeName(ProposedFileName(PracticeSheetTitle(design), QStringLiteral("pdf")));
     if (!dialog.Open()) return false;
-    return SavePictureOrWarn(owner, dialog.FileName(), PracticeSheetPdf(sheet), kSaveTitle);
+    return SavePictureOrWarn(owner, dialog.FileName(), PracticeSheetPdf(sheet), kSaveTitle,
+                             QStringLiteral("练习帖"));
 }
 
 bool PrintPracticeSheet(const SignatureDesign& design, const PracticeSheetOptions& options,
