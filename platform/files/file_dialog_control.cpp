@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <utility>
 
 #include "default_save_folder.h"
 #include "file_type_filter.h"
@@ -90,7 +92,13 @@ bool FileDialogControl::Open() {
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !settings_.promptOverwrite);
     // The kept path is handed over whole, however long: the name goes to the name field
     // and its folder is where the dialog opens.
-    if (!fileName_.IsEmpty()) dialog.selectFile(fileName_.ToQString());
+    const QString proposed = std::exchange(proposedName_, QString());
+    if (!fileName_.IsEmpty()) {
+        const QString kept = fileName_.ToQString();
+        dialog.selectFile(proposed.isEmpty() ? kept : QFileInfo(kept).dir().filePath(proposed));
+    } else if (!proposed.isEmpty()) {
+        dialog.selectFile(proposed);
+    }
 
     const bool confirmed = dialog.exec() == QDialog::Accepted;
     const QString chosen = dialog.ChosenFile();

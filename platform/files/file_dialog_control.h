@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <cstdint>
 
 #include "text.h"
@@ -42,7 +43,12 @@ class FileDialogControl : public QObject {
     // changed then. The keyboard focus returns to where it was.
     bool Open();
 
+    // A file name (no folder) that the next Open() offers in its name field, in the folder
+    // it would open in anyway: the kept path's, else the initial one. Used once.
+    void ProposeName(const QString& name) { proposedName_ = name; }
+
   protected:
     FileDialogSettings settings_;
     Text fileName_;
+    QString proposedName_;
 };

@@ -4,23 +4,46 @@
 #include <QRawFont>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace {
 
-// The outlines of the runs' glyphs, each at its place, moved by `shift`.
+struct PlacedGlyph {
+    QPointF position;
+    QString face;
+    quint32 index;
+    QPainterPath outline;
+};
+
+// The outlines of the runs' glyphs, each at its place, moved by `shift`. The layout gives
+// the runs of several faces in an order that changes from run to run of the program, so
+// the glyphs are put in order of their place, then face, then index: the same name always
+// gives the same outlines in the same order, and the same bytes in a file.
 QList<QPainterPath> Outlines(const QList<QGlyphRun>& runs, QPointF shift) {
-    QList<QPainterPath> outlines;
+    QList<PlacedGlyph> placed;
     for (const QGlyphRun& run : runs) {
         const QRawFont face = run.rawFont();
+        const QString faceName = face.familyName() + u'\n' + face.styleName();
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < indexes.size(); ++i) {
             QPainterPath glyph = face.pathForGlyph(indexes[i]);
             if (glyph.isEmpty()) continue;
             glyph.setFillRule(Qt::WindingFill);
-            outlines.append(glyph.translated(positions[i] + shift));
+            placed.append(
+                {positions[i], faceName, indexes[i], glyph.translated(positions[i] + shift)});
         }
     }
+    std::stable_sort(placed.begin(), placed.end(), [](const PlacedGlyph& a, const PlacedGlyph& b) {
+        if (a.position.x() != b.position.x()) return a.position.x() < b.position.x();
+        if (a.position.y() != b.position.y()) return a.position.y() < b.position.y();
+        if (a.face != b.face) return a.face < b.face;
+        return a.index < b.index;
+    });
+    QList<QPainterPath> outlines;
+    outlines.reserve(placed.size());
+    for (const PlacedGlyph& glyph : placed)
+        outlines.append(glyph.outline);
     return outlines;
 }
 
@@ -37,8 +60,15 @@ NameOutlines LayOutName(const QString& name, const QFont& font) {
     const QPointF toBaseline(0, -line.ascent());
     const QList<QGlyphRun> runs = layout.glyphRuns();
     laid.glyphs = Outlines(runs, toBaseline);
-    if (!runs.isEmpty()) {
-        const QRawFont face = runs.first().rawFont();
+    // The face of the first character that is not a space; the runs of the whole line come
+    // in no fixed order.
+    qsizetype first = 0;
+    while (first < name.size() && name[first].isSpace())
+        ++first;
+    QList<QGlyphRun> firstRuns = layout.glyphRuns(int(first), 1);
+    if (firstRuns.isEmpty()) firstRuns = runs;
+    if (!firstRuns.isEmpty()) {
+        const QRawFont face = firstRuns.first().rawFont();
         laid.ascent = face.ascent();
         laid.descent = face.descent();
         laid.xHeight = face.xHeight();

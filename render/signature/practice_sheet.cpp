@@ -10,7 +10,9 @@
 #include <array>
 #include <cmath>
 
+#include "document_text.h"
 #include "name_outlines.h"
+#include "signature_naming.h"
 #include "stand_in_fonts.h"
 #include "style_table.h"
 
@@ -282,7 +284,7 @@ QByteArray PracticeSheetPdf(const PracticeSheet& sheet) {
                                  QPageSize::FuzzyMatch));
     writer.setPageOrientation(QPageLayout::Portrait);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(QStringLiteral("练习帖"));
+    writer.setTitle(DocumentTitle(PracticeSheetTitle(sheet.Design())));
     writer.setCreator(QStringLiteral("Glyphora"));
     QPainter painter;
     if (!painter.begin(&writer)) return {};

@@ -59,6 +59,7 @@ class PracticeSheet {
     // True when the name has nothing to write or is too long to be legible on one row.
     bool IsNull() const { return rows_.isEmpty(); }
     QSizeF PageMillimetres() const { return page_; }
+    const SignatureDesign& Design() const { return design_; }
     QRectF Content() const;
     const QList<SheetRow>& Rows() const { return rows_; }
     bool Chinese() const { return chinese_; }

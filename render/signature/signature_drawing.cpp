@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document_text.h"
 #include "name_outlines.h"
 #include "seal_outline.h"
+#include "signature_naming.h"
 #include "text_pieces.h"
 
 namespace {
@@ -33,14 +35,35 @@ int RoundUpToWholePoints(int pixels) {
     return (pixels + kPixelsPerWholePoints - 1) / kPixelsPerWholePoints * kPixelsPerWholePoints;
 }
 
-QString PdfTitle(const QString& name) {
-    return name.left(200);
+// A side of the picture in points, exact: every side is a whole number of points.
+int PointsOf(int pixels) {
+    return pixels * kPointsPerInch / kSignatureDotsPerInch;
+}
+
+// The generator states no size of its own here (it would round millimetres to six
+// digits, a pixel off at 300 dots per inch) and writes its title unescaped; the opening
+// tag gets the size in whole points and the title follows it, escaped.
+QByteArray WithSizeAndTitle(QByteArray svg, QSize points, const QString& title) {
+    const qsizetype tag = svg.indexOf("<svg");
+    if (tag < 0) return {};
+    const qsizetype tagEnd = svg.indexOf('>', tag);
+    if (tagEnd < 0) return {};
+    if (!title.isEmpty())
+        svg.insert(tagEnd + 1, "\n<title>" + XmlEscaped(title).toUtf8() + "</title>");
+    svg.insert(tag + 4, QStringLiteral(" width=\"%1pt\" height=\"%2pt\"")
+                            .arg(points.width())
+                            .arg(points.height())
+                            .toUtf8());
+    return svg;
 }
 
 }  // namespace
 
 SignatureDrawing::SignatureDrawing(const SignatureDesign& design)
-    : name_(design.name), ink_(design.ink), ground_(design.ground) {
+    : name_(design.name),
+      title_(DocumentTitle(SignatureTitle(design))),
+      ink_(design.ink),
+      ground_(design.ground) {
     if (name_.trimmed().isEmpty()) return;
     // Laid out at an em of the height asked for, then scaled until the ink has that
     // height: unhinted outlines and their advances grow in proportion, spacing included.
@@ -161,17 +184,17 @@ QByteArray SignatureDrawing::Svg() const {
     QBuffer buffer(&bytes);
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
-    // With the resolution, the generator states the width and height in millimetres.
-    generator.setSize(size_);
     generator.setViewBox(QRect(QPoint(0, 0), size_));
     generator.setResolution(kSignatureDotsPerInch);
-    generator.setTitle(name_);
+    // No title or description of the generator's own: the title is added below, escaped.
+    generator.setTitle(QString());
     generator.setDescription(QString());
     QPainter painter;
     if (!painter.begin(&generator)) return {};
     Paint(painter, QRectF(QPointF(0, 0), QSizeF(size_)));
     painter.end();
-    return bytes;
+    return WithSizeAndTitle(bytes, QSize(PointsOf(size_.width()), PointsOf(size_.height())),
+                            title_);
 }
 
 QByteArray SignatureDrawing::Pdf() const {
@@ -181,10 +204,10 @@ QByteArray SignatureDrawing::Pdf() const {
     if (!buffer.open(QIODevice::WriteOnly)) return {};
     QPdfWriter writer(&buffer);
     writer.setResolution(kSignatureDotsPerInch);
-    const QSize points = size_ * kPointsPerInch / kSignatureDotsPerInch;
+    const QSize points(PointsOf(size_.width()), PointsOf(size_.height()));
     writer.setPageSize(QPageSize(points, QString(), QPageSize::ExactMatch));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(PdfTitle(name_));
+    writer.setTitle(title_);
     writer.setCreator(QStringLiteral("Glyphora"));
     QPainter painter;
     if (!painter.begin(&writer)) return {};

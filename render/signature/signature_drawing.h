@@ -28,6 +28,8 @@ class SignatureDrawing {
     // points, so a PDF page holds it exactly.
     QSize PixelSize() const { return size_; }
     QColor Ink() const { return ink_; }
+    // The name and the style, "苏墨 草书签", as the SVG's and PDF's title.
+    QString Title() const { return title_; }
     SignatureGround Ground() const { return ground_; }
 
     // Draws the picture, ground and ink, scaled to fill `target`.
@@ -49,6 +51,8 @@ class SignatureDrawing {
     void StampSeal(const SealDesign& design, int heightPercent, const QRectF& ink);
 
     QString name_;
+    // What the files are called inside: the name and the style.
+    QString title_;
     QColor ink_;
     SignatureGround ground_;
     // One path for each glyph, in the picture's pixels: glyphs drawn one at a time keep

@@ -1,8 +1,10 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -178,8 +180,13 @@ void SignatureUseTest::copyGivesEachBoardsNameAsAPngAndOnWhiteInOtherFormats() {
     QVERIFY(Start(program));
     for (int board = 1; board <= 6; ++board) {
         QVERIFY(CopiedFromBoard(program, board));
-        // The toolkit's usual formats beside the PNG.
-        QVERIFY2(ClipboardTypes().contains("image/bmp"), qPrintable(ClipboardTypes().join(' ')));
+        // The PNG and the common full-quality types, nothing shrunk or dithered.
+        QStringList images = ClipboardTypes().filter(QRegularExpression("^image/"));
+        images.sort();
+        QStringList expected{"image/bmp", "image/jpeg", "image/png"};
+        if (QImageWriter::supportedMimeTypes().contains("image/tiff"))
+            expected.append("image/tiff");
+        QCOMPARE(images, expected);
 
         const QByteArray bytes = ClipboardPng();
         QVERIFY(bytes.startsWith("\x89PNG"));
@@ -193,14 +200,12 @@ void SignatureUseTest::copyGivesEachBoardsNameAsAPngAndOnWhiteInOtherFormats() {
         qInfo("board %d: %d x %d pixels, %lld bytes", board, picture.width(), picture.height(),
               qint64(bytes.size()));
 
-        // Every other picture format, which cannot hold transparency, has the ink on white:
-        // a transparent ground read as black would hide black ink.
-        for (const QString& type : ClipboardTypes()) {
-            if (!type.startsWith("image/") || type == "image/png") continue;
-            QImage other = QImage::fromData(ClipboardAs(type));
-            if (other.isNull()) continue;  // a format the toolkit offers but cannot read
-            // An icon holds at most 256 pixels a side.
-            if (other.size() != picture.size()) other = other.scaled(picture.size());
+        // Every other picture format, which cannot hold transparency, has the whole picture
+        // with the ink on white: a transparent ground read as black would hide black ink.
+        for (const QString& type : images) {
+            if (type == "image/png") continue;
+            const QImage other = QImage::fromData(ClipboardAs(type));
+            QVERIFY2(other.size() == picture.size(), qPrintable(type));
             const InkGrid ink = DarkInk(other);
             QVERIFY2(ink.At(0, 0) < 16 && ink.At(other.width() - 1, other.height() - 1) < 16,
                      qPrintable(type));
@@ -235,29 +240,33 @@ void SignatureUseTest::saveAsPngThenSvgGivesTheSameShape() {
     QVERIFY(TransparentShare(png) > 0.4);
     QVERIFY(MismatchWithBoard(program, 2, png) < 0.1);
 
-    // The next dialog starts at that path; typing .svg gives an SVG of outlines.
+    // The next dialog offers the signature's name and style in that folder; typing .svg
+    // over its extension gives an SVG of outlines.
     Choose(program, 2, Item::SaveAs);
     QVERIFY(program.WaitForWindowsTitled(kDialogTitle, 1));
     program.Key("End BackSpace BackSpace BackSpace");
     program.Type("svg");
     program.Key("Return");
     QVERIFY(program.WaitForWindowsTitled(kDialogTitle, 0));
-    const QString svgPath = home + "/Pictures/签名.svg";
-    QTRY_VERIFY(QFileInfo::exists(svgPath));
+    QTRY_COMPARE(QDir(home + "/Pictures").entryList({"*.svg"}).size(), 1);
+    const QString svgName = QDir(home + "/Pictures").entryList({"*.svg"}).first();
+    QVERIFY2(svgName.endsWith(" 草书签.svg"), qPrintable(svgName));
+    const QString svgPath = home + "/Pictures/" + svgName;
     const QByteArray svg = ReadAll(svgPath);
     QVERIFY(svg.contains("<svg"));
     QVERIFY(!svg.contains("<text"));
     const QImage drawn = DrawnByRsvg(svgPath);
     QVERIFY(!drawn.isNull());
-    QVERIFY2(qAbs(drawn.width() - png.width()) <= 1 && qAbs(drawn.height() - png.height()) <= 1,
-             qPrintable(QString("%1x%2 against %3x%4")
-                            .arg(drawn.width())
-                            .arg(drawn.height())
-                            .arg(png.width())
-                            .arg(png.height())));
+    QVERIFY2(drawn.size() == png.size(), qPrintable(QString("%1x%2 against %3x%4")
+                                                        .arg(drawn.width())
+                                                        .arg(drawn.height())
+                                                        .arg(png.width())
+                                                        .arg(png.height())));
     const double mismatch = UnmatchedInk(AlphaInk(drawn), AlphaInk(png));
     QVERIFY2(mismatch < 0.15, qPrintable(QString::number(mismatch)));
-    QCOMPARE(Entries(home + "/Pictures"), (QStringList{"签名.png", "签名.svg"}));
+    QStringList both{"签名.png", svgName};
+    both.sort();
+    QCOMPARE(Entries(home + "/Pictures"), both);
 
     program.Key("Escape");
     QVERIFY(program.WaitForExit());

@@ -2,6 +2,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
@@ -54,6 +55,9 @@ class SignatureDrawingTest : public QObject {
     void inkAndGround();
     void filesHaveThePicturesShapeColourAndPrintedSize_data();
     void filesHaveThePicturesShapeColourAndPrintedSize();
+    void hostileNamesGiveFilesThatReadersOpen_data();
+    void hostileNamesGiveFilesThatReadersOpen();
+    void oneDesignGivesTheSameBytesInEveryRun();
     void namesWithoutAPictureGiveNothing_data();
     void namesWithoutAPictureGiveNothing();
 
@@ -237,24 +241,22 @@ void SignatureDrawingTest::filesHaveThePicturesShapeColourAndPrintedSize() {
         RunTool("identify", {"-units", "PixelsPerInch", "-format", "%x", base + ".png"}));
     QVERIFY2(qAbs(dpi.toDouble() - 300) < 0.5, qPrintable(dpi));
 
-    // The SVG states the same size in millimetres and holds outlines, no text.
+    // The SVG states the same size, exactly, and holds outlines, no text.
     const QByteArray svg = drawing.Svg();
     WriteFile(base + ".svg", svg);
     QVERIFY(!svg.contains("<text"));
     const QRegularExpressionMatch size =
-        QRegularExpression(R"(width="([0-9.]+)mm" height="([0-9.]+)mm")").match(svg);
+        QRegularExpression(R"(width="([0-9.]+)pt" height="([0-9.]+)pt")").match(svg);
     QVERIFY2(size.hasMatch(), svg.left(400).constData());
-    QVERIFY(qAbs(size.captured(1).toDouble() - PrintedMillimetres(pixels.width())) < 0.01);
-    QVERIFY(qAbs(size.captured(2).toDouble() - PrintedMillimetres(pixels.height())) < 0.01);
+    QCOMPARE(size.captured(1).toDouble() * 300 / 72, double(pixels.width()));
+    QCOMPARE(size.captured(2).toDouble() * 300 / 72, double(pixels.height()));
     int exitCode = -1;
     const QImage svgDrawn = QImage::fromData(
         RunTool("rsvg-convert",
                 {"--dpi-x", "300", "--dpi-y", "300", "--format", "png", base + ".svg"}, &exitCode),
         "PNG");
     QCOMPARE(exitCode, 0);
-    // The millimetres are written to six digits, which the reader rounds up.
-    QVERIFY(qAbs(svgDrawn.width() - pixels.width()) <= 1);
-    QVERIFY(qAbs(svgDrawn.height() - pixels.height()) <= 1);
+    QCOMPARE(svgDrawn.size(), pixels);
 
     // The PDF: one page of the picture's printed size, outlines and no fonts.
     WriteFile(base + ".pdf", drawing.Pdf());
@@ -275,7 +277,7 @@ void SignatureDrawingTest::filesHaveThePicturesShapeColourAndPrintedSize() {
     QCOMPARE(pdfDrawn.size(), pixels);
 
     // The same shape and colour, drawn by three programs.
-    const double svgMismatch = InkMismatch(svgDrawn.copy(QRect(QPoint(0, 0), pixels)), png);
+    const double svgMismatch = InkMismatch(svgDrawn, png);
     const double pdfMismatch = InkMismatch(pdfDrawn, png);
     qInfo("%d x %d pixels; mismatch of the SVG %.4f, of the PDF %.4f", pixels.width(),
           pixels.height(), svgMismatch, pdfMismatch);
@@ -290,6 +292,73 @@ void SignatureDrawingTest::filesHaveThePicturesShapeColourAndPrintedSize() {
     // A white ground is in every file; a transparent one is in the PNG and the SVG.
     QCOMPARE(qAlpha(png.pixel(0, 0)), white ? 255 : 0);
     QCOMPARE(qAlpha(svgDrawn.pixel(0, 0)), white ? 255 : 0);
+}
+
+void SignatureDrawingTest::hostileNamesGiveFilesThatReadersOpen_data() {
+    QTest::addColumn<QString>("name");
+    // What the files' titles hold, as pdfinfo reads it.
+    QTest::addColumn<QString>("title");
+    QTest::newRow("markup") << "Tom & Jerry <b>\"x\"</b>'s"
+                            << "Tom & Jerry <b>\"x\"</b>'s 英文签（Dancing Script）";
+    QTest::newRow("an entity") << "A&amp;B &#0; ]]>"
+                               << "A&amp;B &#0; ]]> 英文签（Dancing Script）";
+    QTest::newRow("control characters")
+        << QString::fromUtf16(u"Jo\u0001\u0008hn\u001B\uFFFE\uFFFF Do\u0007e")
+        << "John Doe 英文签（Dancing Script）";
+    QTest::newRow("lone surrogates") << QString(u'A') + QChar(0xD800) + u'B' + QChar(0xDC00) + u'C'
+                                     << "ABC 英文签（Dancing Script）";
+    QTest::newRow("a pair and marks")
+        << QString::fromUtf16(u"\u202E😀e\u0301\u200F𠀀")
+        << QString::fromUtf16(u"\u202E😀e\u0301\u200F𠀀 英文签（Dancing Script）");
+    // 199 letters and then a pair, which a cut at 200 units would halve.
+    QTest::newRow("a pair at the cut")
+        << QString(199, u'a') + QString::fromUtf16(u"😀😀") << QString(199, u'a');
+}
+
+void SignatureDrawingTest::hostileNamesGiveFilesThatReadersOpen() {
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    const SignatureDrawing drawing(DefaultDesign(kFirstEnglish, name));
+    QVERIFY(!drawing.IsNull());
+    const QSize pixels = drawing.PixelSize();
+    const QString base = dir_.filePath(QString::fromLatin1(QTest::currentDataTag()));
+    WriteFile(base + ".svg", drawing.Svg());
+    WriteFile(base + ".pdf", drawing.Pdf());
+    QVERIFY(QSvgRenderer(base + ".svg").isValid());
+    int exitCode = -1;
+    const QImage svgDrawn = QImage::fromData(
+        RunTool("rsvg-convert",
+                {"--dpi-x", "300", "--dpi-y", "300", "--format", "png", base + ".svg"}, &exitCode),
+        "PNG");
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(svgDrawn.size(), pixels);
+    const QString info = QString::fromUtf8(RunTool("pdfinfo", {base + ".pdf"}, &exitCode));
+    QCOMPARE(exitCode, 0);
+    const QRegularExpressionMatch shown =
+        QRegularExpression(R"(^Title:\s+(.*)$)", QRegularExpression::MultilineOption).match(info);
+    QVERIFY2(shown.hasMatch(), qPrintable(info));
+    QCOMPARE(shown.captured(1), title);
+    RunTool("pdftoppm", {"-r", "300", "-png", "-singlefile", base + ".pdf", base + "-pdf"},
+            &exitCode);
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(QImage(base + "-pdf.png").size(), pixels);
+}
+
+void SignatureDrawingTest::oneDesignGivesTheSameBytesInEveryRun() {
+    // Latin, Chinese, a rare character and an emoji: runs of several faces, which the
+    // layout gives in no fixed order.
+    const QString name = QString::fromUtf16(u"Dadaz 苏墨 é 𠀀 😀");
+    for (const char* format : {"svg", "png"}) {
+        QByteArray first;
+        for (int run = 0; run < 4; ++run) {
+            int exitCode = -1;
+            const QByteArray bytes = RunTool(SIGNATURE_FILES_PROBE, {"4", name, format}, &exitCode);
+            QCOMPARE(exitCode, 0);
+            QVERIFY(!bytes.isEmpty());
+            if (run == 0) first = bytes;
+            QVERIFY2(bytes == first, format);
+        }
+    }
 }
 
 void SignatureDrawingTest::namesWithoutAPictureGiveNothing_data() {

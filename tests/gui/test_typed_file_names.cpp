@@ -15,6 +15,7 @@
 #include "files_on_disk.h"
 #include "main_window_fixture.h"
 #include "modal_script.h"
+#include "signature_save_dialogs.h"
 #include "signature_use.h"
 
 namespace {
@@ -35,7 +36,12 @@ QList<SaveDialog> SaveDialogs() {
          [](const QByteArray& bytes) {
              return bytes.size() == kPictureSize && bytes.startsWith("BM");
          }},
-        {"另存签名", "png", [] { SaveBoardSignature(*FindBoard(画板1)); },
+        {"另存签名", "png",
+         [] {
+             // Kept for the run, as the main window keeps its own.
+             static SignatureSaveDialogs dialogs(nullptr);
+             SaveBoardSignature(*FindBoard(画板1), dialogs.Signature());
+         },
          [](const QByteArray& bytes) { return bytes.startsWith("\x89PNG\r\n\x1a\n"); }},
     };
 }

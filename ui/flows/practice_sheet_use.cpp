@@ -5,9 +5,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "document_text.h"
 #include "file_dialog_control.h"
 #include "focus_return.h"
 #include "picture_file.h"
+#include "proposed_file_name.h"
+#include "signature_naming.h"
 
 namespace {
 
@@ -34,6 +37,7 @@ bool SavePracticeSheet(const SignatureDesign& design, const PracticeSheetOptions
         Warn(owner, kSaveTitle, kNoSheet);
         return false;
     }
+    dialog.ProposeName(ProposedFileName(PracticeSheetTitle(design), QStringLiteral("pdf")));
     if (!dialog.Open()) return false;
     return SavePictureOrWarn(owner, dialog.FileName(), PracticeSheetPdf(sheet), kSaveTitle,
                              QStringLiteral("练习帖"));
@@ -50,7 +54,7 @@ bool PrintPracticeSheet(const SignatureDesign& design, const PracticeSheetOption
     printer.setPageOrientation(QPageLayout::Portrait);
     // The sheet keeps margins of its own, measured from the paper's edge.
     printer.setFullPage(true);
-    printer.setDocName(QStringLiteral("练习帖"));
+    printer.setDocName(DocumentTitle(PracticeSheetTitle(design)));
     printer.setCreator(QStringLiteral("Glyphora"));
     {
         const FocusReturn focusReturn(owner);

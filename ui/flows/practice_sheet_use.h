@@ -12,7 +12,8 @@ inline constexpr char kPracticeSheetPrintTitle[] = "打印练习帖";
 
 // What the signature window does with a practice sheet of its design.
 
-// Asks for a file with `dialog` (see SignatureSaveDialogs) and saves the sheet there as a
+// Asks for a file with `dialog` (see SignatureSaveDialogs), offering "<name> 练习帖.pdf",
+// and saves the sheet there as a
 // PDF of its paper. A name with another extension gets .pdf added. A sheet that cannot be
 // made, or a save that fails, is said in a box owned by `owner`; the old file stays
 // whole. Returns whether a file was written.
@@ -20,6 +21,7 @@ bool SavePracticeSheet(const SignatureDesign& design, const PracticeSheetOptions
                        FileDialogControl& dialog, QWidget* owner);
 
 // Shows the system's print dialog, starting at the sheet's paper, and prints the sheet on
-// the paper chosen there. Returns whether the sheet went to the printer.
+// the paper chosen there, as a job named like its file ("苏墨 练习帖"). Returns whether
+// the sheet went to the printer.
 bool PrintPracticeSheet(const SignatureDesign& design, const PracticeSheetOptions& options,
                         QWidget* owner);
