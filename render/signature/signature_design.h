@@ -4,6 +4,9 @@
 #include <QFont>
 #include <QString>
 #include <cstddef>
+#include <memory>
+
+class HandDrawing;
 
 // How a signature is to look: the choices of the signature window. A board's menu takes
 // the signature with every choice at its default.
@@ -17,6 +20,9 @@ struct SignatureDesign {
     int slantDegrees = 0;    // a shear leaning the outlines right when positive
     int spacingPercent = 0;  // added between characters, in hundredths of the em
     SignatureGround ground = SignatureGround::Transparent;
+    // A signature drawn by hand, in place of the name in the style's face; its ink takes
+    // the height, slant, ink and ground, and the spacing does not apply. Null: the face.
+    std::shared_ptr<const HandDrawing> drawing;
 };
 
 // A signature is made for print: its pixels are recorded at this resolution, and its SVG
