@@ -1,9 +1,11 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPointingDevice>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTabletEvent>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,12 +17,14 @@
 #include "hand_pad_dialog.h"
 #include "hand_similarity.h"
 #include "ink.h"
+#include "modal_script.h"
 #include "practice_sheet.h"
 #include "program_fonts.h"
 #include "run_tool.h"
 #include "signature_design.h"
 #include "signature_drawing.h"
 #include "signature_shape.h"
+#include "signature_window.h"
 
 // Needs rsvg-convert, pdftoppm and ImageMagick's identify to read the saved files back.
 
@@ -130,6 +134,7 @@ class HandSignatureTest : public QObject {
     void drawnSignatureTakesHeightSlantAndNotSpacing();
     void savedFilesHoldOneOutlinePerStroke();
     void practiceSheetOfADrawingHasRowsWithoutCells();
+    void signatureWindowUsesTheDrawingWhileItIsChosen();
 
   private:
     QTemporaryDir dir_;
@@ -509,6 +514,53 @@ void HandSignatureTest::practiceSheetOfADrawingHasRowsWithoutCells() {
     for (const SheetRow& row : sheet.Rows())
         QVERIFY(row.cells.isEmpty());
     QVERIFY(!PracticeSheetPdf(sheet).isEmpty());
+}
+
+void HandSignatureTest::signatureWindowUsesTheDrawingWhileItIsChosen() {
+    SignatureWindow window(nullptr, kSeal, QStringLiteral("苏墨"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* styles = window.findChild<QComboBox*>(QStringLiteral("样式"));
+    auto* spacing = window.findChild<QSpinBox*>(QStringLiteral("字距"));
+    const int faces = styles->count();
+
+    // The pad opens over the chosen face; a stroke is written and used.
+    int figure = -2;
+    ModalScript script;
+    script.On<HandPadDialog>([&](HandPadDialog* pad) {
+        HandPad& surface = pad->Pad();
+        QTest::mousePress(&surface, Qt::LeftButton, Qt::NoModifier, QPoint(200, 100));
+        for (int step = 1; step <= 12; ++step)
+            QTest::mouseMove(&surface, QPoint(200 + 25 * step, 60 + (step % 3) * 50), 10);
+        QTest::mouseRelease(&surface, Qt::LeftButton, Qt::NoModifier, QPoint(500, 120));
+        figure = pad->SimilarityShown();
+        pad->findChild<QPushButton*>(QStringLiteral("用作签名"))->click();
+    });
+    QPushButton* writeByHand = nullptr;
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("手写…")) writeByHand = button;
+    QVERIFY(writeByHand);
+    writeByHand->click();
+    QVERIFY2(script.Finished(), qPrintable(script.Failure()));
+    QVERIFY(figure >= 0);
+
+    QCOMPARE(styles->count(), faces + 1);
+    QCOMPARE(styles->currentText(), QStringLiteral("手写"));
+    QVERIFY(!spacing->isEnabled());
+    const SignatureDesign drawn = window.Design();
+    QVERIFY(drawn.drawing);
+    QCOMPARE(drawn.drawing->StrokeCount(), 1);
+    QCOMPARE(window.Drawing().Outlines().size(), 1);
+    const QRect ink = InkBox(AlphaInk(window.Drawing().Image()));
+    QVERIFY(qAbs(ink.height() - drawn.heightPixels) <= 2);
+
+    // Back to a face: the name again, spacing on; and back to the drawing.
+    styles->setCurrentIndex(int(kSeal));
+    QVERIFY(!window.Design().drawing);
+    QVERIFY(spacing->isEnabled());
+    styles->setCurrentIndex(faces);
+    QVERIFY(window.Design().drawing);
+    QVERIFY(!spacing->isEnabled());
 }
 
 QTEST_MAIN(HandSignatureTest)

@@ -113,8 +113,10 @@ HandPadDialog::HandPadDialog(HandWriting& writing, const QList<QPainterPath>& mo
     bestLabel_->setAccessibleName(QStringLiteral("最好"));
 
     use_ = Button(this, "用作签名");
-    connect(use_, &QPushButton::clicked, this,
-            [this] { emit UseAsSignature(std::make_shared<const HandDrawing>(writing_.drawing)); });
+    connect(use_, &QPushButton::clicked, this, [this] {
+        emit UseAsSignature(std::make_shared<const HandDrawing>(writing_.drawing));
+        accept();
+    });
     auto* close = Button(this, "关闭");
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 

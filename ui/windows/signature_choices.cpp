@@ -42,6 +42,9 @@ const std::array<GroundChoice, 2> kGrounds = {{
     {"白色", SignatureGround::White},
 }};
 
+// The drawn signature's entry follows the styles in the style list.
+constexpr int kDrawnEntry = int(kStyleTable.size());
+
 constexpr int kSizeStep = 4;
 constexpr int kSpacingStep = 5;
 constexpr int kSwatchSide = 12;
@@ -171,7 +174,22 @@ void SignatureChoices::ChooseOwnInk() {
         ownInk_->setChecked(true);
 }
 
+void SignatureChoices::UseDrawing(std::shared_ptr<const HandDrawing> drawing) {
+    drawing_ = std::move(drawing);
+    if (style_->count() == kDrawnEntry) style_->addItem(QStringLiteral("手写"));
+    if (style_->currentIndex() == kDrawnEntry)
+        emit Changed();
+    else
+        style_->setCurrentIndex(kDrawnEntry);
+}
+
 void SignatureChoices::StyleChosen(int style) {
+    // A drawing keeps the size and the face it was drawn over; spacing means nothing to it.
+    spacing_->setEnabled(style != kDrawnEntry);
+    if (style == kDrawnEntry) {
+        emit Changed();
+        return;
+    }
     // A size the user has not changed follows the style's own default.
     if (size_->value() == DefaultHeightPixels(styleShown_)) {
         const QSignalBlocker quiet(size_);
@@ -183,7 +201,8 @@ void SignatureChoices::StyleChosen(int style) {
 
 SignatureDesign SignatureChoices::Design() const {
     SignatureDesign design;
-    design.style = std::size_t(std::max(style_->currentIndex(), 0));
+    design.style = styleShown_;
+    if (style_->currentIndex() == kDrawnEntry) design.drawing = drawing_;
     design.name = name_->text();
     design.ink = inks_->checkedId() == kOwnInk
                      ? ownColour_

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QWidget>
 #include <cstddef>
+#include <memory>
 
 #include "signature_design.h"
 
@@ -28,6 +29,9 @@ class SignatureChoices : public QWidget {
     void FocusFirst();
     // Shows the printed size of the picture made from the design.
     void ShowPrintedSize(const QString& text);
+    // Makes `drawing` the signature: an entry "手写" in the style list, chosen. While it is
+    // chosen the design carries the drawing and the spacing, which it does not use, is off.
+    void UseDrawing(std::shared_ptr<const HandDrawing> drawing);
 
   signals:
     void Changed();
@@ -48,4 +52,5 @@ class SignatureChoices : public QWidget {
     QButtonGroup* grounds_ = nullptr;
     std::size_t styleShown_ = 0;
     QColor ownColour_;
+    std::shared_ptr<const HandDrawing> drawing_;
 };

@@ -39,12 +39,14 @@ class SignatureWindow : public QDialog {
   private:
     QLayout* BuildActions();
     void Redraw();
+    void WriteByHand();
 
     SignatureSaveDialogs* dialogs_ = nullptr;
     SignatureChoices* choices_ = nullptr;
     SignaturePreview* preview_ = nullptr;
     QPushButton* copy_ = nullptr;
     QPushButton* save_ = nullptr;
+    QPushButton* hand_ = nullptr;
     PracticeSheetPanel* practice_ = nullptr;
     std::unique_ptr<SignatureDrawing> drawing_;
 };
