@@ -15,7 +15,7 @@ constexpr int kMostParts = 24;
 constexpr int kCapSteps = 6;
 // A ribbon's side is thinned out to this tolerance before it is written, which keeps files
 // small with no visible change.
-constexpr qreal kSideTolerance = 0.12;
+constexpr qreal kSideTolerance = 0.25;
 
 qreal Length(QPointF v) {
     return std::hypot(v.x(), v.y());
