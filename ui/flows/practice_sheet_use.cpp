@@ -35,7 +35,8 @@ bool SavePracticeSheet(const SignatureDesign& design, const PracticeSheetOptions
         return false;
     }
     if (!dialog.Open()) return false;
-    return SavePictureOrWarn(owner, dialog.FileName(), PracticeSheetPdf(sheet), kSaveTitle);
+    return SavePictureOrWarn(owner, dialog.FileName(), PracticeSheetPdf(sheet), kSaveTitle,
+                             QStringLiteral("练习帖"));
 }
 
 bool PrintPracticeSheet(const SignatureDesign& design, const PracticeSheetOptions& options,
