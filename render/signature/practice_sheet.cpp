@@ -86,6 +86,13 @@ PracticeSheet::PracticeSheet(const SignatureDesign& design, const PracticeSheetO
                              QSizeF pageMillimetres)
     : design_(design), options_(options), page_(pageMillimetres) {
     const QString name = design.name.simplified();
+    if (design.drawing) {
+        if (Content().isEmpty()) return;
+        heading_ =
+            Heading(name.isEmpty() ? QStringLiteral("签名") : name, "手写", Content().width());
+        LayOutDrawn(*design.drawing);
+        return;
+    }
     if (name.isEmpty() || name.size() > kMostCharacters || Content().isEmpty()) return;
     const SignatureStyle& style = kStyleTable[std::min(design.style, kStyleTable.size() - 1)];
     chinese_ = style.name == NameSource::ChineseName;
@@ -215,6 +222,12 @@ void PracticeSheet::Paint(QPainter& painter) const {
 void PracticeSheet::PaintGuides(QPainter& painter, const SheetRow& row) const {
     const QColor colour = options_.guideColour == GuideColour::Grey ? kLightGrey : kLightRed;
     painter.setBrush(Qt::NoBrush);
+    if (drawn_) {
+        painter.setPen(GuidePen(colour, kFrameLine, false));
+        painter.drawLine(QPointF(row.band.left(), row.baseline),
+                         QPointF(row.band.right(), row.baseline));
+        return;
+    }
     if (!chinese_) {
         const qreal left = row.band.left();
         const qreal right = row.band.right();

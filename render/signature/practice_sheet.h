@@ -10,13 +10,15 @@
 
 #include "signature_design.h"
 
+class HandDrawing;
 class QPainter;
 
 // A practice sheet (练习帖) of a designed signature: a small heading, the model in the
 // chosen ink, rows of copies in grey to trace over, then rows of empty guides, on a page
 // of paper. Chinese styles give a square cell to each character with 田 or 米 lines in it;
 // English styles four lines from the face's own metrics (ascender, x-height, baseline,
-// descender). Everything is outlines: it prints sharp and needs no font installed.
+// descender); a drawn signature only a baseline. Everything is outlines: it prints sharp
+// and needs no font installed.
 
 enum class SheetPaper { A4, Letter };
 enum class CellGuides { Tian, Mi };             // 田字格, 米字格
@@ -79,6 +81,8 @@ class PracticeSheet {
     void LayOutChinese(const QList<QPainterPath>& characters, qreal em);
     void LayOutEnglish(const QList<QPainterPath>& glyphs, qreal ascent, qreal descent,
                        qreal xHeight);
+    // A drawn signature: its strokes on a baseline, as a name's glyphs are, without cells.
+    void LayOutDrawn(const HandDrawing& drawing);
     void AddRows(qreal bandHeight, qreal gap, const std::function<void(SheetRow&)>& fill);
     void PaintGuides(QPainter& painter, const SheetRow& row) const;
     void PaintWriting(QPainter& painter, const SheetRow& row) const;
@@ -88,6 +92,7 @@ class PracticeSheet {
     QSizeF page_;
     QPainterPath heading_;
     bool chinese_ = false;
+    bool drawn_ = false;
     qreal cell_ = 0;
     qreal xHeight_ = 0;
     qreal guideAscent_ = 0;

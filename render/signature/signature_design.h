@@ -6,7 +6,10 @@
 #include <cstddef>
 #include <optional>
 
+#include <memory>
 #include "seal_design.h"
+
+class HandDrawing;
 
 // How a signature is to look: the choices of the signature window. A board's menu takes
 // the signature with every choice at its default.
@@ -27,6 +30,9 @@ struct SignatureDesign {
     // ink and its height this share of the signature's.
     std::optional<SealDesign> seal;
     int sealHeightPercent = 60;
+    // A signature drawn by hand, in place of the name in the style's face; its ink takes
+    // the height, slant, ink and ground, and the spacing does not apply. Null: the face.
+    std::shared_ptr<const HandDrawing> drawing;
 };
 
 // A signature is made for print: its pixels are recorded at this resolution, and its SVG

@@ -8,8 +8,10 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "document_text.h"
+#include "hand_drawing.h"
 #include "name_outlines.h"
 #include "seal_outline.h"
 #include "signature_naming.h"
@@ -64,6 +66,11 @@ SignatureDrawing::SignatureDrawing(const SignatureDesign& design)
       title_(DocumentTitle(SignatureTitle(design))),
       ink_(design.ink),
       ground_(design.ground) {
+    if (design.drawing) {
+        const std::optional<double> growth = TakeStrokes(*design.drawing, design.heightPixels);
+        if (growth) Place(*growth, design);
+        return;
+    }
     if (name_.trimmed().isEmpty()) return;
     // Laid out at an em of the height asked for, then scaled until the ink has that
     // height: unhinted outlines and their advances grow in proportion, spacing included.
@@ -80,13 +87,18 @@ SignatureDrawing::SignatureDrawing(const SignatureDesign& design)
         glyphs_.clear();
         return;
     }
-    const double growth = std::min(height / ink.height(), kMostEmPerHeight);
+    Place(std::min(height / ink.height(), kMostEmPerHeight), design);
+}
+
+// Scales, shears and trims the outlines into the picture.
+void SignatureDrawing::Place(double growth, const SignatureDesign& design) {
+    const int height = std::clamp(design.heightPixels, 1, kLargestHeightPixels);
     const int slant = std::clamp(design.slantDegrees, -kMostSlantDegrees, kMostSlantDegrees);
     // y grows downwards: what stands above the baseline moves right.
     const double shear = -std::tan(qDegreesToRadians(double(slant)));
     const QTransform shape =
         QTransform::fromScale(growth, growth) * QTransform(1, 0, shear, 1, 0, 0);
-    ink = QRectF();
+    QRectF ink;
     for (QPainterPath& glyph : glyphs_) {
         glyph = shape.map(glyph);
         ink = ink.united(glyph.boundingRect());
@@ -124,6 +136,23 @@ void SignatureDrawing::StampSeal(const SealDesign& design, int heightPercent, co
     place.scale(scale, scale);
     seal_ = place.map(seal.ink);
     sealColour_ = seal.colour;
+}
+
+// A drawn signature: its strokes' outlines stand for the glyphs, scaled until the ink is
+// as tall as asked, but a drawing flatter than a quarter of the pad (a single line) is
+// scaled as if it were that tall, so it does not grow without bound.
+std::optional<double> SignatureDrawing::TakeStrokes(const HandDrawing& drawing, int heightPixels) {
+    name_ = name_.trimmed().isEmpty() ? QStringLiteral("手写签名") : name_;
+    glyphs_ = drawing.Outlines();
+    QRectF ink;
+    for (const QPainterPath& stroke : glyphs_)
+        ink = ink.united(stroke.boundingRect());
+    if (ink.isEmpty()) {
+        glyphs_.clear();
+        return std::nullopt;
+    }
+    const int height = std::clamp(heightPixels, 1, kLargestHeightPixels);
+    return height / std::max(ink.height(), kHandCanvas.height() / 4);
 }
 
 void SignatureDrawing::Paint(QPainter& painter, const QRectF& target) const {

@@ -8,9 +8,11 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <optional>
 
 #include "signature_design.h"
 
+class HandDrawing;
 class QPainter;
 
 // A signature laid out once from its design: the outlines of its glyphs, each from the
@@ -45,7 +47,12 @@ class SignatureDrawing {
     QByteArray Svg() const;
     QByteArray Pdf() const;
 
+    // The outlines as placed in the picture: a glyph's each, or a drawn stroke's each.
+    const QList<QPainterPath>& Outlines() const { return glyphs_; }
+
   private:
+    std::optional<double> TakeStrokes(const HandDrawing& drawing, int heightPixels);
+    void Place(double growth, const SignatureDesign& design);
     QImage Rendered(QImage::Format format, SignatureGround ground) const;
     // Cuts the seal and places it after `ink`, the glyphs' box.
     void StampSeal(const SealDesign& design, int heightPercent, const QRectF& ink);

@@ -84,9 +84,10 @@ void SignatureWindowTest::tabWalksTheChoicesTopToBottomAndEscCloses() {
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     // The signature's choices and actions, then the practice sheet's beside them.
-    const QStringList order = {"样式",   "全部字体", "姓名", "黑",      "自定义…",  "高度", "倾斜",
-                               "字距",   "透明",     "复制", "另存为…", "加盖印章", "印章", "A4",
-                               "田字格", "灰色",     "浅红", "练习帖…", "打印…",    "关闭", "样式"};
+    const QStringList order = {"样式",     "全部字体", "姓名", "黑",     "自定义…", "高度",
+                               "倾斜",     "字距",     "透明", "复制",   "另存为…", "手写…",
+                               "加盖印章", "印章",     "A4",   "田字格", "灰色",    "浅红",
+                               "练习帖…",  "打印…",    "关闭", "样式"};
     QCOMPARE(FocusedName(), order.first());
     for (const QString& next : order.mid(1)) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -101,6 +101,7 @@ void PracticeSheetPanel::Show(const SignatureDesign& design, bool canWrite) {
     print_->setEnabled(canWrite);
     // Cells with 田 or 米 lines are for the Chinese styles; the English ones have lines.
     const bool chinese =
+        !design.drawing &&
         kStyleTable[std::min(design.style, kStyleTable.size() - 1)].name == NameSource::ChineseName;
     for (QAbstractButton* button : cellGuides_->buttons())
         button->setEnabled(chinese);

@@ -201,6 +201,27 @@ void SignatureChoices::ChooseOwnInk() {
         ownInk_->setChecked(true);
 }
 
+// The entry of the style list that holds `kind`, or -1.
+int SignatureChoices::EntryOf(ExtraEntry kind) const {
+    return style_->findData(int(kind));
+}
+
+// Selects the entry of `kind`, made with `text` or renamed to it; a choice of the same kind
+// takes the place of the last.
+void SignatureChoices::SelectEntry(ExtraEntry kind, const QString& text) {
+    int entry = EntryOf(kind);
+    if (entry < 0) {
+        style_->addItem(text, int(kind));
+        entry = style_->count() - 1;
+    } else {
+        style_->setItemText(entry, text);
+    }
+    if (style_->currentIndex() == entry)
+        emit Changed();
+    else
+        style_->setCurrentIndex(entry);
+}
+
 void SignatureChoices::ChooseFamily() {
     const FocusReturn focusReturn(window());
     const QString name = name_->text();
@@ -208,22 +229,22 @@ void SignatureChoices::ChooseFamily() {
     const QString family =
         ::ChooseFamily(chinese ? name : QString(), chinese ? QString() : name, !chinese, window());
     if (family.isEmpty()) return;
-    // One family at a time: a new choice takes the place of the last.
     family_ = family;
-    const int entry = int(kStyleTable.size());
-    if (style_->count() > entry)
-        style_->setItemText(entry, FamilyEntry(family));
-    else
-        style_->addItem(FamilyEntry(family));
-    if (style_->currentIndex() == entry)
-        emit Changed();
-    else
-        style_->setCurrentIndex(entry);
+    SelectEntry(ExtraEntry::Family, FamilyEntry(family));
+}
+
+void SignatureChoices::UseDrawing(std::shared_ptr<const HandDrawing> drawing) {
+    drawing_ = std::move(drawing);
+    SelectEntry(ExtraEntry::Drawn, QStringLiteral("手写"));
 }
 
 void SignatureChoices::StyleChosen(int style) {
-    // A family keeps the size the signature has; the styles' defaults do not apply to it.
-    if (style >= int(kStyleTable.size())) {
+    const auto kind = ExtraEntry(style_->itemData(style).toInt());
+    // Spacing means nothing to a drawing.
+    spacing_->setEnabled(kind != ExtraEntry::Drawn);
+    // A family or a drawing keeps the size the signature has; the styles' defaults do not
+    // apply to them.
+    if (kind != ExtraEntry::None) {
         emit Changed();
         return;
     }
@@ -238,11 +259,20 @@ void SignatureChoices::StyleChosen(int style) {
 
 SignatureDesign SignatureChoices::Design() const {
     SignatureDesign design;
-    design.style = std::size_t(std::max(style_->currentIndex(), 0));
+    // A drawing stands on the face last chosen; a family on the first style of the
+    // name's script, which gives its practice sheet cells or lines.
+    design.style = styleShown_;
     design.name = name_->text();
-    if (design.style >= kStyleTable.size()) {
-        design.family = family_;
-        design.style = StyleForFamily(design.name);
+    switch (ExtraEntry(style_->currentData().toInt())) {
+        case ExtraEntry::Drawn:
+            design.drawing = drawing_;
+            break;
+        case ExtraEntry::Family:
+            design.family = family_;
+            design.style = StyleForFamily(design.name);
+            break;
+        case ExtraEntry::None:
+            break;
     }
     design.ink = inks_->checkedId() == kOwnInk
                      ? ownColour_

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QWidget>
 #include <cstddef>
+#include <memory>
 
 #include "signature_design.h"
 
@@ -28,11 +29,18 @@ class SignatureChoices : public QWidget {
     void FocusFirst();
     // Shows the printed size of the picture made from the design.
     void ShowPrintedSize(const QString& text);
+    // Makes `drawing` the signature: an entry "手写" in the style list, chosen. While it is
+    // chosen the design carries the drawing and the spacing, which it does not use, is off.
+    void UseDrawing(std::shared_ptr<const HandDrawing> drawing);
 
   signals:
     void Changed();
 
   private:
+    // What an entry of the style list after the six styles holds; a style's has none.
+    enum class ExtraEntry { None = 0, Family = 1, Drawn = 2 };
+    int EntryOf(ExtraEntry kind) const;
+    void SelectEntry(ExtraEntry kind, const QString& text);
     void BuildInks(FormGrid* form);
     void StyleChosen(int style);
     void ChooseOwnInk();
@@ -49,6 +57,8 @@ class SignatureChoices : public QWidget {
     QButtonGroup* grounds_ = nullptr;
     std::size_t styleShown_ = 0;
     QColor ownColour_;
-    // The family chosen in 全部字体, the last entry of the style list while there is one.
+    // The family chosen in 全部字体 and the drawing made with 手写…, each an entry after
+    // the styles once there is one.
     QString family_;
+    std::shared_ptr<const HandDrawing> drawing_;
 };

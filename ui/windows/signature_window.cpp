@@ -7,6 +7,7 @@
 #include "board_style.h"
 #include "drawing_board.h"
 #include "focus_return.h"
+#include "hand_pad_dialog.h"
 #include "practice_sheet_panel.h"
 #include "seal_dialog.h"
 #include "shown_name.h"
@@ -37,6 +38,7 @@ QString PrintedSizeText(const SignatureDrawing& drawing) {
 
 // Why the preview is empty, in a short line.
 QString NothingToDraw(const SignatureDesign& design) {
+    if (design.drawing) return QStringLiteral("手写的签名是空的");
     if (design.name.trimmed().isEmpty()) return QStringLiteral("姓名是空的：没有可以显示的签名");
     return QStringLiteral("这个名字没有可以写出的字，或者太长");
 }
@@ -95,9 +97,13 @@ QLayout* SignatureWindow::BuildActions() {
     seal->setAccessibleName(QStringLiteral("印章"));
     connect(stamp_, &QCheckBox::toggled, this, &SignatureWindow::Redraw);
     connect(seal, &QPushButton::clicked, this, &SignatureWindow::OpenSeal);
+    hand_ = Button(this, "手写…");
+    hand_->setAccessibleDescription(QStringLiteral("在范本上手写自己的签名"));
+    connect(hand_, &QPushButton::clicked, this, &SignatureWindow::WriteByHand);
     auto* row = new QHBoxLayout;
     row->addWidget(copy_);
     row->addWidget(save_);
+    row->addWidget(hand_);
     row->addStretch();
     row->addWidget(stamp_);
     row->addWidget(seal);
@@ -129,7 +135,7 @@ void SignatureWindow::Redraw() {
     auto drawing = std::make_unique<SignatureDrawing>(design);
     preview_->Show(drawing.get(), NothingToDraw(design));
     drawing_ = std::move(drawing);
-    preview_->setAccessibleDescription(design.name);
+    preview_->setAccessibleDescription(design.drawing ? QStringLiteral("手写") : design.name);
     choices_->ShowPrintedSize(PrintedSizeText(*drawing_));
     // Nothing to draw, nothing offered: the buttons say so to a screen reader too.
     const bool hasInk = !drawing_->IsNull();
@@ -137,6 +143,17 @@ void SignatureWindow::Redraw() {
     save_->setEnabled(hasInk);
     practice_->Show(design, hasInk);
     emit Redrawn();
+}
+
+// The pad, over the signature in the chosen face; the drawing is the run's, so the pad
+// shows it again when it opens again.
+void SignatureWindow::WriteByHand() {
+    SignatureDesign face = Design();
+    face.drawing = nullptr;
+    face.seal.reset();
+    HandPadDialog pad(HandWritingOfTheRun(), SignatureDrawing(face).Outlines(), this);
+    connect(&pad, &HandPadDialog::UseAsSignature, choices_, &SignatureChoices::UseDrawing);
+    pad.exec();
 }
 
 void OpenSignatureWindow(DrawingBoard& board, SignatureSaveDialogs& dialogs) {

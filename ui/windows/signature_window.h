@@ -41,12 +41,14 @@ class SignatureWindow : public QDialog {
     QLayout* BuildActions();
     void Redraw();
     void OpenSeal();
+    void WriteByHand();
 
     SignatureSaveDialogs* dialogs_ = nullptr;
     SignatureChoices* choices_ = nullptr;
     SignaturePreview* preview_ = nullptr;
     QPushButton* copy_ = nullptr;
     QPushButton* save_ = nullptr;
+    QPushButton* hand_ = nullptr;
     PracticeSheetPanel* practice_ = nullptr;
     QCheckBox* stamp_ = nullptr;  // 加盖印章
     SealDesign seal_;             // as the seal dialog left it
