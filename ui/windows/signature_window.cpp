@@ -91,15 +91,16 @@ QLayout* SignatureWindow::BuildActions() {
     connect(copy_, &QPushButton::clicked, this, [this] { CopySignature(*drawing_, this); });
     connect(save_, &QPushButton::clicked, this,
             [this] { SaveSignature(*drawing_, dialogs_->Signature(), this); });
+    // Made in the order of the Tab key.
+    hand_ = Button(this, "手写…");
+    hand_->setAccessibleDescription(QStringLiteral("在范本上手写自己的签名"));
+    connect(hand_, &QPushButton::clicked, this, &SignatureWindow::WriteByHand);
     stamp_ = new QCheckBox(QStringLiteral("加盖印章"), this);
     stamp_->setAccessibleName(stamp_->text());
     auto* seal = Button(this, "印章…");
     seal->setAccessibleName(QStringLiteral("印章"));
     connect(stamp_, &QCheckBox::toggled, this, &SignatureWindow::Redraw);
     connect(seal, &QPushButton::clicked, this, &SignatureWindow::OpenSeal);
-    hand_ = Button(this, "手写…");
-    hand_->setAccessibleDescription(QStringLiteral("在范本上手写自己的签名"));
-    connect(hand_, &QPushButton::clicked, this, &SignatureWindow::WriteByHand);
     auto* row = new QHBoxLayout;
     row->addWidget(copy_);
     row->addWidget(save_);
