@@ -97,6 +97,9 @@ class SignatureUseTest : public QObject {
     bool Start(ProgramUnderTest& program);
     // Opens the board's menu with a right click and picks the item.
     void Choose(const ProgramUnderTest& program, int board, Item item);
+    // Empties the clipboard, copies with the board's menu and waits until the picture is
+    // there, as another program sees it; false when it never comes.
+    bool CopiedFromBoard(const ProgramUnderTest& program, int board);
     void TypeNames(const ProgramUnderTest& program, const QString& chinese, const QString& latin);
     // Answers the open save dialog with a full path.
     void ConfirmPath(const ProgramUnderTest& program, const QString& path,
@@ -119,6 +122,13 @@ bool SignatureUseTest::Start(ProgramUnderTest& program) {
     if (!program.Start()) return false;
     client_ = program.ClientGeometry(program.WaitForWindow(kMainTitle)).topLeft();
     return !client_.isNull();
+}
+
+bool SignatureUseTest::CopiedFromBoard(const ProgramUnderTest& program, int board) {
+    ClearClipboard();
+    if (!QTest::qWaitFor([] { return !ClipboardTypes().contains("image/png"); })) return false;
+    Choose(program, board, Item::Copy);
+    return QTest::qWaitFor([] { return ClipboardTypes().contains("image/png"); }, 15000);
 }
 
 void SignatureUseTest::Choose(const ProgramUnderTest& program, int board, Item item) {
@@ -167,10 +177,7 @@ void SignatureUseTest::copyGivesEachBoardsNameAsAPngAndOnWhiteInOtherFormats() {
     ProgramUnderTest program(kProgram);
     QVERIFY(Start(program));
     for (int board = 1; board <= 6; ++board) {
-        ClearClipboard();
-        QTRY_VERIFY(!ClipboardTypes().contains("image/png"));
-        Choose(program, board, Item::Copy);
-        QTRY_VERIFY_WITH_TIMEOUT(ClipboardTypes().contains("image/png"), 15000);
+        QVERIFY(CopiedFromBoard(program, board));
         // The toolkit's usual formats beside the PNG.
         QVERIFY2(ClipboardTypes().contains("image/bmp"), qPrintable(ClipboardTypes().join(' ')));
 
@@ -263,10 +270,7 @@ void SignatureUseTest::fallbackCharactersStayInTheCopyAndTheSvg() {
     // 䶮 is in none of the Chinese boards' own faces, ễ not in the last board's.
     TypeNames(program, "苏䶮", "Nguyễn");
     for (int board : {1, 6}) {
-        ClearClipboard();
-        QTRY_VERIFY(!ClipboardTypes().contains("image/png"));
-        Choose(program, board, Item::Copy);
-        QTRY_VERIFY_WITH_TIMEOUT(ClipboardTypes().contains("image/png"), 15000);
+        QVERIFY(CopiedFromBoard(program, board));
         const QImage copied = QImage::fromData(ClipboardPng(), "PNG");
         QVERIFY(!copied.isNull());
         const double copyMismatch = MismatchWithBoard(program, board, copied);
@@ -325,10 +329,7 @@ void SignatureUseTest::longAndShortNamesAreCopiedAtTheSameHeight() {
     QList<QImage> copies;
     for (const QString& name : {QString("Dadaz"), QString("Catherine Zeta-Jones")}) {
         TypeNames(program, "苏墨", name);
-        ClearClipboard();
-        QTRY_VERIFY(!ClipboardTypes().contains("image/png"));
-        Choose(program, 5, Item::Copy);
-        QTRY_VERIFY_WITH_TIMEOUT(ClipboardTypes().contains("image/png"), 15000);
+        QVERIFY(CopiedFromBoard(program, 5));
         copies.append(QImage::fromData(ClipboardPng(), "PNG"));
         QVERIFY(!copies.last().isNull());
     }

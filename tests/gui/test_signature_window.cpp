@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
@@ -48,6 +49,9 @@ class SignatureWindowTest : public QObject {
     void heightFollowsTheStyleUntilTheUserChangesIt();
     void customInkComesFromTheColourDialog();
     void everyChoiceRedrawsThePreviewAndThePrintedSize();
+    void nothingToDrawOffersNothing();
+    void accessibleActionsChangeTheDrawing();
+    void practicePageIsWholeFromTheFirstFrame();
     void printsTheSheetThroughThePrintDialog();
 };
 
@@ -77,15 +81,16 @@ void SignatureWindowTest::tabWalksTheChoicesTopToBottomAndEscCloses() {
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     // The signature's choices and actions, then the practice sheet's beside them.
-    const QStringList order = {"样式", "姓名",    "黑",      "高度", "倾斜",   "字距",
-                               "透明", "复制",    "另存为…", "A4",   "田字格", "灰色",
-                               "浅红", "练习帖…", "打印…",   "关闭", "样式"};
+    const QStringList order = {"样式", "姓名", "黑",      "自定义…", "高度", "倾斜",
+                               "字距", "透明", "复制",    "另存为…", "A4",   "田字格",
+                               "灰色", "浅红", "练习帖…", "打印…",   "关闭", "样式"};
     QCOMPARE(FocusedName(), order.first());
     for (const QString& next : order.mid(1)) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(FocusedName(), next);
     }
-    // The inks are one stop, walked with the arrows.
+    // The inks are one stop, walked with the arrows; past 红 they go round to 黑 and never
+    // open the colour dialog, which has a button of its own.
     for (int i = 0; i < 2; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(FocusedName(), QString("黑"));
@@ -94,6 +99,9 @@ void SignatureWindowTest::tabWalksTheChoicesTopToBottomAndEscCloses() {
     QCOMPARE(window.Design().ink, kSignatureBlueInk);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QCOMPARE(window.Design().ink, kSealRedInk);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(window.Design().ink, kSealRedInk);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
 
     // Return in the name box neither copies nor closes; Esc closes.
     window.findChild<QLineEdit*>("姓名")->setFocus();
@@ -137,20 +145,28 @@ void SignatureWindowTest::customInkComesFromTheColourDialog() {
         custom->click();
         QTRY_VERIFY2(script.Finished(), qPrintable(script.Failure()));
     }
-    QVERIFY(custom->isChecked());
+    // The colour joins the inks as a choice of its own, with its swatch.
+    QAbstractButton* own = Button(window, "自选");
+    QVERIFY(own != nullptr && own->isVisible() && own->isChecked());
+    QVERIFY(!custom->isCheckable());
     QCOMPARE(window.Design().ink, chosen);
     QCOMPARE(window.Drawing().Ink(), chosen);
 
-    // Cancelled, the ink stays what it was.
+    // The dialog starts at the ink in use; cancelled, the ink stays what it was.
     red->click();
     {
         ModalScript script;
-        script.On<QColorDialog>([](QColorDialog* dialog) { dialog->reject(); });
+        script.On<QColorDialog>([](QColorDialog* dialog) {
+            QCOMPARE(dialog->currentColor(), kSealRedInk);
+            dialog->reject();
+        });
         custom->click();
         QTRY_VERIFY2(script.Finished(), qPrintable(script.Failure()));
     }
     QVERIFY(red->isChecked());
     QCOMPARE(window.Design().ink, kSealRedInk);
+    own->click();
+    QCOMPARE(window.Design().ink, chosen);
 }
 
 void SignatureWindowTest::everyChoiceRedrawsThePreviewAndThePrintedSize() {
@@ -183,12 +199,103 @@ void SignatureWindowTest::everyChoiceRedrawsThePreviewAndThePrintedSize() {
     QCOMPARE(window.Drawing().Ground(), SignatureGround::White);
     QCOMPARE(redrawn.count(), 5);
     QVERIFY(printedMatchesDrawing());
+}
 
-    // An empty name has nothing to show or copy.
-    window.findChild<QLineEdit*>("姓名")->clear();
-    QVERIFY(window.Drawing().IsNull());
-    QVERIFY(window.findChild<SignaturePreview*>()->PictureArea().isEmpty());
-    QVERIFY(printed->text().contains("—"));
+// A name that gives no ink: nothing is offered, and the preview says why.
+void SignatureWindowTest::nothingToDrawOffersNothing() {
+    SignatureWindow window(nullptr, 0, QStringLiteral("苏墨"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* name = window.findChild<QLineEdit*>("姓名");
+    const QStringList actions = {"复制", "另存为…", "练习帖…", "打印…"};
+    for (const QString& text : {QString(), QString("   ")}) {
+        name->setText(text);
+        QVERIFY(window.Drawing().IsNull());
+        QVERIFY(window.findChild<SignaturePreview*>()->PictureArea().isEmpty());
+        for (const QString& action : actions) {
+            QAbstractButton* button = Button(window, action);
+            QVERIFY2(!button->isEnabled(), qPrintable(action));
+            QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(heard->state().disabled);
+        }
+        QVERIFY(window.findChild<QLabel*>() != nullptr);
+        const QImage shown = window.findChild<SignaturePreview*>()->grab().toImage();
+        QVERIFY(shown.width() > 0);
+    }
+    name->setText("苏墨");
+    for (const QString& action : actions)
+        QVERIFY2(Button(window, action)->isEnabled(), qPrintable(action));
+}
+
+// Each choice changed as an assistive tool changes it, through the control's accessible
+// action or value, reaches the drawing as a click does.
+void SignatureWindowTest::accessibleActionsChangeTheDrawing() {
+    SignatureWindow window(nullptr, 0, QStringLiteral("苏墨"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto toggle = [&](const QString& text) {
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Button(window, text));
+        QVERIFY(button != nullptr && button->actionInterface() != nullptr);
+        button->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    toggle("蓝");
+    QCOMPARE(window.Design().ink, kSignatureBlueInk);
+    QCOMPARE(window.Drawing().Ink(), kSignatureBlueInk);
+    toggle("白色");
+    QCOMPARE(window.Drawing().Ground(), SignatureGround::White);
+
+    auto setValue = [&](const char* name, int value) {
+        QAccessibleInterface* box =
+            QAccessible::queryAccessibleInterface(window.findChild<QSpinBox*>(name));
+        QVERIFY(box != nullptr && box->valueInterface() != nullptr);
+        box->valueInterface()->setCurrentValue(value);
+    };
+    const QSize before = window.Drawing().PixelSize();
+    setValue("高度", 300);
+    QCOMPARE(window.Design().heightPixels, 300);
+    QVERIFY(window.Drawing().PixelSize().height() > before.height());
+    setValue("倾斜", 10);
+    QCOMPARE(window.Design().slantDegrees, 10);
+    setValue("字距", 30);
+    QCOMPARE(window.Design().spacingPercent, 30);
+
+    QAccessibleInterface* name =
+        QAccessible::queryAccessibleInterface(window.findChild<QLineEdit*>("姓名"));
+    QVERIFY(name != nullptr && name->editableTextInterface() != nullptr);
+    name->editableTextInterface()->insertText(2, QStringLiteral("娜"));
+    QCOMPARE(window.Design().name, QString("苏墨娜"));
+    QCOMPARE(window.findChild<SignaturePreview*>()->accessibleDescription(), QString("苏墨娜"));
+
+    toggle("Letter");
+    QCOMPARE(window.PracticeOptions().paper, SheetPaper::Letter);
+    toggle("米字格");
+    QCOMPARE(window.PracticeOptions().guides, CellGuides::Mi);
+    toggle("空心");
+    QCOMPARE(window.PracticeOptions().tracing, TracingLook::Hollow);
+}
+
+// The sheet's small page fills its place from the first frame, at any pixel ratio, and
+// after the window is resized.
+void SignatureWindowTest::practicePageIsWholeFromTheFirstFrame() {
+    SignatureWindow window(nullptr, 0, QStringLiteral("苏墨"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* page = window.findChild<QWidget*>();
+    for (QWidget* widget : window.findChildren<QWidget*>())
+        if (widget->accessibleName() == "练习帖预览") page = widget;
+    auto whiteShare = [&] {
+        const QImage shot = page->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        long long white = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                white += qGray(shot.pixel(x, y)) > 240;
+        return double(white) / (double(shot.width()) * shot.height());
+    };
+    // An A4 page in a 160 × 226 place: most of it white paper, not a speck in a corner.
+    QVERIFY2(whiteShare() > 0.6, qPrintable(QString::number(whiteShare())));
+    QCOMPARE(page->grab().devicePixelRatio(), page->devicePixelRatioF());
+    window.resize(window.width() + 200, window.height() + 150);
+    QTRY_VERIFY(whiteShare() > 0.6);
 }
 
 // Printed through the toolkit's own print dialog, to the file it offers in place of a

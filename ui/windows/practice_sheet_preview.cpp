@@ -21,11 +21,14 @@ void PracticeSheetPreview::Show(const SignatureDesign& design,
                                 const PracticeSheetOptions& options) {
     design_ = design;
     options_ = options;
-    // The first picture comes with the window; later ones once the choices settle.
-    if (page_.isNull())
-        Draw();
-    else
+    // The first picture is made when the widget is first painted, at its laid-out size;
+    // later ones once the choices settle.
+    if (!shown_ || page_.isNull()) {
+        shown_ = true;
+        update();
+    } else {
         pending_.start();
+    }
 }
 
 QRectF PracticeSheetPreview::PageArea() const {
@@ -35,12 +38,16 @@ QRectF PracticeSheetPreview::PageArea() const {
     return QRectF(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown);
 }
 
+QSize PracticeSheetPreview::PagePixels() const {
+    return (PageArea().size() * devicePixelRatioF()).toSize();
+}
+
 void PracticeSheetPreview::Draw() {
     pending_.stop();
     const QRectF area = PageArea();
     // Drawn at the screen's own resolution, so the page is sharp on any screen.
     const qreal ratio = devicePixelRatioF();
-    QImage page((area.size() * ratio).toSize(), QImage::Format_RGB32);
+    QImage page(PagePixels(), QImage::Format_RGB32);
     page.setDevicePixelRatio(ratio);
     page.fill(Qt::white);
     QPainter painter(&page);
@@ -53,6 +60,12 @@ void PracticeSheetPreview::Draw() {
 }
 
 void PracticeSheetPreview::paintEvent(QPaintEvent*) {
+    // Made for another size or pixel ratio (the first paint, a resize, another screen):
+    // made again now rather than shown stretched or in a corner.
+    if (shown_ && !pending_.isActive() &&
+        (page_.isNull() || page_.size() != PagePixels() ||
+         !qFuzzyCompare(page_.devicePixelRatio(), devicePixelRatioF())))
+        Draw();
     QPainter painter(this);
     const QRectF area = PageArea();
     if (!page_.isNull()) painter.drawImage(area.topLeft(), page_);

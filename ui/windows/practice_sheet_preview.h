@@ -8,7 +8,8 @@
 
 // A small picture of the practice sheet's page. It is made again a moment after the
 // window's choices last changed, so that typing and the signature's own preview never wait
-// for the whole sheet to be laid out and drawn.
+// for the whole sheet to be laid out and drawn; and whenever it is shown at another size
+// or pixel ratio than it was made for, so that it is whole and sharp from the first frame.
 class PracticeSheetPreview : public QWidget {
     Q_OBJECT
 
@@ -26,9 +27,11 @@ class PracticeSheetPreview : public QWidget {
   private:
     void Draw();
     QRectF PageArea() const;
+    QSize PagePixels() const;
 
     SignatureDesign design_;
     PracticeSheetOptions options_;
     QTimer pending_;
     QImage page_;
+    bool shown_ = false;  // Show has been called: there is a design to draw
 };

@@ -28,8 +28,9 @@ SignaturePreview::SignaturePreview(QWidget* parent) : QWidget(parent) {
     setAccessibleName(QStringLiteral("签名预览"));
 }
 
-void SignaturePreview::Show(const SignatureDrawing* drawing) {
+void SignaturePreview::Show(const SignatureDrawing* drawing, const QString& whyEmpty) {
     drawing_ = drawing;
+    whyEmpty_ = whyEmpty.isEmpty() ? QStringLiteral("没有可以显示的签名") : whyEmpty;
     update();
 }
 
@@ -50,7 +51,8 @@ void SignaturePreview::paintEvent(QPaintEvent*) {
     const QRectF area = PictureArea();
     if (area.isEmpty()) {
         painter.setPen(palette().color(QPalette::PlaceholderText));
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("没有可以显示的签名"));
+        painter.drawText(rect().adjusted(kInset, kInset, -kInset, -kInset),
+                         Qt::AlignCenter | Qt::TextWordWrap, whyEmpty_);
         return;
     }
     if (drawing_->Ground() == SignatureGround::Transparent) painter.fillRect(area, Checkerboard());

@@ -13,8 +13,9 @@ class SignaturePreview : public QWidget {
   public:
     explicit SignaturePreview(QWidget* parent);
 
-    // The drawing shown; it must outlive the preview or be replaced first.
-    void Show(const SignatureDrawing* drawing);
+    // The drawing shown; it must outlive the preview or be replaced first. Without a
+    // picture, `whyEmpty` is shown in its place.
+    void Show(const SignatureDrawing* drawing, const QString& whyEmpty = QString());
     // Where the picture is drawn, in the widget's coordinates; empty without a picture.
     QRectF PictureArea() const;
 
@@ -26,4 +27,5 @@ class SignaturePreview : public QWidget {
 
   private:
     const SignatureDrawing* drawing_ = nullptr;
+    QString whyEmpty_;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QDialog>
 #include <cstddef>
 #include <memory>
@@ -9,21 +8,16 @@
 #include "signature_design.h"
 
 class DrawingBoard;
-class QButtonGroup;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QSpinBox;
-class QVBoxLayout;
+class PracticeSheetPanel;
+class QPushButton;
+class SignatureChoices;
 class SignatureDrawing;
-class PracticeSheetPreview;
-class QGroupBox;
 class SignaturePreview;
 class SignatureSaveDialogs;
 
 // "设计签名": one style's signature made the user's own (ink, size, slant, spacing,
-// ground), seen at once in a large preview, then copied or saved. Owned by the main
-// window; nothing in it is kept once it closes.
+// ground), seen at once in a large preview, then copied or saved, with its practice sheet
+// beside it. Owned by the main window; nothing in it is kept once it closes.
 class SignatureWindow : public QDialog {
     Q_OBJECT
 
@@ -43,33 +37,16 @@ class SignatureWindow : public QDialog {
     void Redrawn();
 
   private:
-    void BuildChoices();
-    void BuildActions();
-    QWidget* BuildPractice();
-    void StyleChosen(int style);
-    void InkChosen(int ink);
+    QLayout* BuildActions();
     void Redraw();
 
-    QComboBox* style_ = nullptr;
-    QLineEdit* name_ = nullptr;
-    QButtonGroup* inks_ = nullptr;
-    QSpinBox* size_ = nullptr;
-    QLabel* printedSize_ = nullptr;
-    QSpinBox* slant_ = nullptr;
-    QSpinBox* spacing_ = nullptr;
-    QButtonGroup* grounds_ = nullptr;
-    SignaturePreview* preview_ = nullptr;
-    QButtonGroup* paper_ = nullptr;
-    QButtonGroup* cellGuides_ = nullptr;
-    QButtonGroup* tracing_ = nullptr;
-    QButtonGroup* guideColour_ = nullptr;
-    PracticeSheetPreview* sheetPreview_ = nullptr;
-    QVBoxLayout* signatureColumn_ = nullptr;
-    std::size_t styleShown_ = 0;
-    QColor customInk_;
-    int lastInk_ = 0;
-    std::unique_ptr<SignatureDrawing> drawing_;
     SignatureSaveDialogs* dialogs_ = nullptr;
+    SignatureChoices* choices_ = nullptr;
+    SignaturePreview* preview_ = nullptr;
+    QPushButton* copy_ = nullptr;
+    QPushButton* save_ = nullptr;
+    PracticeSheetPanel* practice_ = nullptr;
+    std::unique_ptr<SignatureDrawing> drawing_;
 };
 
 // Opens the window for the board's style and the name it shows, modally over the main
