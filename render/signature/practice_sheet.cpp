@@ -180,6 +180,8 @@ void PracticeSheet::LayOut(const SignatureDesign& design) {
     // Its ink starts at the block's left edge, its baseline above the rows.
     heading_.translate(block_.left() - heading_.boundingRect().left(), top - kHeadingGap);
 
+    // The last row is always one to write in alone.
+    const int tracingRows = std::min(kTracingRows, practices - 2);
     qreal y = top;
     for (int practice = 0; practice < practices; ++practice) {
         for (qsizetype line = 0; line < lineCount; ++line) {
@@ -189,7 +191,7 @@ void PracticeSheet::LayOut(const SignatureDesign& design) {
             if (practice == 0) {
                 row.kind = SheetRow::Kind::Model;
                 row.ink = design.ink;
-            } else if (practice <= kTracingRows) {
+            } else if (practice <= tracingRows) {
                 row.kind = SheetRow::Kind::Tracing;
                 row.ink = options_.tracing == TracingLook::Hollow
                               ? kOutlineGreys[std::size_t(practice - 1)]

@@ -43,8 +43,9 @@ inline constexpr double kLatinXHeightMillimetres = 5;
 inline constexpr double kSmallestCellMillimetres = 12;
 inline constexpr double kSmallestXHeightMillimetres = 4;
 inline constexpr int kTracingRows = 3;
-// A page holds a name when it holds the model, every tracing row and one empty row.
-inline constexpr int kLeastPracticeRows = 1 + kTracingRows + 1;
+// A page holds a name when it holds the model, a tracing row and an empty row; a long
+// name gets fewer tracing rows where the page has no room for them all.
+inline constexpr int kLeastPracticeRows = 3;
 
 enum class SheetFit { Fits, NoName, TooLong };
 
