@@ -9,31 +9,16 @@
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
-#include <array>
 #include <vector>
 
 #include "first_frame.h"
+#include "style_table.h"
 
 namespace {
 
-struct Board {
-    const char* face;  // the stand-in's file in the program's font folder
-    const char* family;
-    const char* label;
-    const char* name;
-    int points;
-};
-
-const std::array<Board, 6> kBoards = {{
-    {"zcool-xiaowei.ttf", "ZCOOL XiaoWei", "篆体签", "苏墨", 36},
-    {"liu-jian-mao-cao.ttf", "Liu Jian Mao Cao", "草书签", "苏墨", 36},
-    {"long-cang.ttf", "Long Cang", "行书签", "苏墨", 36},
-    {"zhi-mang-xing.ttf", "Zhi Mang Xing", "艺术签", "苏墨", 36},
-    {"dancing-script.ttf", "Dancing Script", "英文签", "Dadaz", 28},
-    {"kaushan-script.ttf", "Kaushan Script", "英文签", "Dadaz", 28},
-}};
-
-QImage DrawBoard(const Board& board) {
+// Each board as the program draws it at start: the style's label, and the starting name
+// in the face that stands in for the style's family.
+QImage DrawBoard(const SignatureStyle& style) {
     QImage image(180, 100, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
@@ -41,19 +26,21 @@ QImage DrawBoard(const Board& board) {
     QFont label(QStringLiteral("Noto Serif CJK SC"));
     label.setPointSize(9);
     painter.setFont(label);
-    painter.drawText(5, 5 + painter.fontMetrics().ascent(), QString::fromUtf8(board.label));
-    QFont name(QString::fromUtf8(board.family));
-    name.setPointSize(board.points);
+    painter.drawText(5, 5 + painter.fontMetrics().ascent(), QString::fromUtf8(style.label));
+    QFont name(QString::fromUtf8(style.faces.standIns[0]));
+    name.setPointSize(style.size);
     painter.setFont(name);
-    painter.drawText(image.rect(), Qt::AlignCenter, QString::fromUtf8(board.name));
+    const bool latin = style.name == NameSource::LatinName;
+    painter.drawText(image.rect(), Qt::AlignCenter,
+                     latin ? QStringLiteral("Dadaz") : QStringLiteral("苏墨"));
     return image;
 }
 
 class BoardsWindow : public QWidget {
   public:
     BoardsWindow() {
-        for (const Board& board : kBoards)
-            images_.push_back(DrawBoard(board));
+        for (const SignatureStyle& style : kStyleTable)
+            images_.push_back(DrawBoard(style));
     }
 
   protected:
@@ -73,8 +60,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     // The build and the install keep the faces in share/glyphora/fonts beside bin/.
     const QDir fonts(QApplication::applicationDirPath() + "/../share/glyphora/fonts");
-    for (const Board& board : kBoards)
-        QFontDatabase::addApplicationFont(fonts.filePath(QString::fromUtf8(board.face)));
+    for (const QString& face : fonts.entryList({"*.ttf"}, QDir::Files))
+        QFontDatabase::addApplicationFont(fonts.filePath(face));
     BoardsWindow window;
     window.setWindowTitle("boards");
     window.setObjectName("boards");

@@ -12,8 +12,8 @@
 
 namespace {
 
-QString WarningText(const QString& shownPath, const QString& reason) {
-    return QStringLiteral("图片没有保存到\n%1\n\n%2").arg(WithLineBreaks(shownPath), reason);
+QString WarningText(const QString& what, const QString& shownPath, const QString& reason) {
+    return QStringLiteral("%1没有保存到\n%2\n\n%3").arg(what, WithLineBreaks(shownPath), reason);
 }
 
 // How many whole characters of the path the box can show and still fit the screen's
@@ -35,11 +35,11 @@ qsizetype PathCharactersThatFit(const QWidget* owner, const QString& path, const
 }  // namespace
 
 bool SavePictureOrWarn(QWidget* owner, const Text& path, const QByteArray& picture,
-                       const QString& title) {
+                       const QString& title, const QString& what) {
     QString reason;
     // An empty picture must not replace the file with 0 bytes.
     if (picture.isEmpty()) {
-        reason = QStringLiteral("无法生成图片。");
+        reason = QStringLiteral("无法生成%1。").arg(what);
     } else if (WriteBytesToFile(path, picture, &reason)) {
         return true;
     }
@@ -47,8 +47,8 @@ bool SavePictureOrWarn(QWidget* owner, const Text& path, const QByteArray& pictu
     const QString fullPath = path.ToQString();
     const QString shownPath =
         CutInTheMiddle(fullPath, PathCharactersThatFit(owner, fullPath, reason));
-    QMessageBox box(QMessageBox::Warning, title, WarningText(shownPath, reason), QMessageBox::Ok,
-                    owner);
+    QMessageBox box(QMessageBox::Warning, title, WarningText(what, shownPath, reason),
+                    QMessageBox::Ok, owner);
     // The path and the reason can be selected and copied, to look the file up or to ask
     // for help.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -20,6 +20,22 @@ QString RefusedNameWarning(const QString& name, const QString& refused) {
     return QStringLiteral("%1\n文件名不能包含下列字符：\n%2").arg(name, characters.join(u' '));
 }
 
+// What this dialog reaches inside Qt's own file dialog, all in this one place. It relies on
+// two things of Qt 6's widget-based dialog (qfiledialog.ui, qfiledialog.cpp): its name box
+// is a QLineEdit named "fileNameEdit", and its question about an existing file is
+// QFileDialog's translated text "%1 already exists.\nDo you want to replace it?". Should
+// either change, a name typed with quotes is read as the toolkit reads it, or the question
+// is asked in English; nothing else changes.
+struct ToolkitDialogParts {
+    QLineEdit* nameBox;  // may be null
+    QString replaceQuestion;
+};
+
+ToolkitDialogParts PartsOf(const QFileDialog& dialog) {
+    return {dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")),
+            QFileDialog::tr("%1 already exists.\nDo you want to replace it?")};
+}
+
 }  // namespace
 
 SaveFileDialog::SaveFileDialog(QWidget* owner, bool pathMustExist)
@@ -32,7 +48,7 @@ SaveFileDialog::SaveFileDialog(QWidget* owner, bool pathMustExist)
 
 void SaveFileDialog::accept() {
     typedWhole_.clear();
-    auto* field = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QLineEdit* field = PartsOf(*this).nameBox;
     const QString typed = field != nullptr ? field->text() : QString();
     if (ToolkitSplitsTypedName(typed)) {
         const QString path =
@@ -77,12 +93,12 @@ void SaveFileDialog::AcceptWhole(const QString& path) {
     // A folder is opened, as the toolkit opens one typed without quotes.
     if (file.isDir()) {
         setDirectory(file.absoluteFilePath());
-        if (auto* field = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) field->clear();
+        if (QLineEdit* field = PartsOf(*this).nameBox) field->clear();
         return;
     }
     // The toolkit's own question, in its own words and language.
     if (file.exists() && !testOption(QFileDialog::DontConfirmOverwrite)) {
-        const QString question = QFileDialog::tr("%1 already exists.\nDo you want to replace it?");
+        const QString question = PartsOf(*this).replaceQuestion;
         if (QMessageBox::warning(this, windowTitle(), question.arg(file.fileName()),
                                  QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) != QMessageBox::Yes)

@@ -300,8 +300,8 @@ void SignatureUseTest::keyboardAloneDesignsAndSavesABlueSignature() {
     QVERIFY2(program.WaitForWindow(kDesignTitle) != 0, "the signature window did not open");
     // The style list, the name, then the inks: black is chosen, blue is next to it.
     program.Key("Tab Tab Right");
-    // The size, the slant, the spacing, the ground, 复制, then 另存为….
-    program.Key("Tab Tab Tab Tab Tab Tab space");
+    // 自定义…, the size, the slant, the spacing, the ground, 复制, then 另存为….
+    program.Key("Tab Tab Tab Tab Tab Tab Tab space");
     const QString path = dir_->filePath("蓝.png");
     ConfirmPath(program, path);
     QVERIFY(program.WaitForWindowsTitled(kDialogTitle, 0));
@@ -386,8 +386,9 @@ void SignatureUseTest::practiceSheetIsSavedAsOneA4Page() {
     QVERIFY(Start(program));
     program.Key("ctrl+1");
     QVERIFY(program.WaitForWindow(kDesignTitle) != 0);
-    // The signature's seven choices and two actions, the sheet's four options, 练习帖….
-    QStringList tabs(13, "Tab");
+    // The signature's seven choices, 自定义… and two actions, the sheet's four options,
+    // 练习帖….
+    QStringList tabs(14, "Tab");
     program.Key(tabs.join(' ') + " space");
     ConfirmPath(program, "练习", kSheetDialogTitle);
     QVERIFY(program.WaitForWindowsTitled(kSheetDialogTitle, 0));

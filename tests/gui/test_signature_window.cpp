@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QSignalSpy>
@@ -52,6 +54,7 @@ class SignatureWindowTest : public QObject {
     void nothingToDrawOffersNothing();
     void accessibleActionsChangeTheDrawing();
     void practicePageIsWholeFromTheFirstFrame();
+    void failedSheetSaveSaysTheSheetWasNotSaved();
     void printsTheSheetThroughThePrintDialog();
 };
 
@@ -345,6 +348,30 @@ void SignatureWindowTest::printsTheSheetThroughThePrintDialog() {
                 ++different;
     QVERIFY2(different < savedPage.width() * savedPage.height() / 500,
              qPrintable(QString::number(different)));
+}
+
+// A folder where no file can be made, even by the superuser: the box says the sheet was
+// not saved, not a picture.
+void SignatureWindowTest::failedSheetSaveSaysTheSheetWasNotSaved() {
+    SignatureWindow window(nullptr, 0, QStringLiteral("苏墨"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QString warning;
+    {
+        ModalScript script;
+        script
+            .OnFileDialog([&](QFileDialog* dialog) {
+                TypeNameAndConfirm(dialog, "/proc/练习.pdf");
+            })
+            .OnMessageBox([&](QMessageBox* box) {
+                warning = box->windowTitle() + "\n" + box->text();
+                box->accept();
+            });
+        Button(window, "练习帖…")->click();
+        QTRY_VERIFY2(script.Finished(), qPrintable(script.Failure()));
+    }
+    QVERIFY2(warning.startsWith("保存练习帖\n练习帖没有保存到\n"), qPrintable(warning));
+    QVERIFY(!QFileInfo::exists("/proc/练习.pdf"));
 }
 
 QTEST_MAIN(SignatureWindowTest)

@@ -12,7 +12,10 @@ fail=0
 expect() { [ -e "$prefix/$1" ] || { echo "missing: $1"; fail=1; }; }
 
 expect bin/glyphora
-for font in zcool-xiaowei liu-jian-mao-cao long-cang zhi-mang-xing ma-shan-zheng dancing-script kaushan-script; do
+# Every face that fonts/package.json pins.
+faces=$(sed -n 's|^ *"@fontsource/\([^"]*\)".*|\1|p' "$(dirname "$0")/../../fonts/package.json")
+[ -n "$faces" ] || { echo "no faces in fonts/package.json"; fail=1; }
+for font in $faces; do
   expect share/glyphora/fonts/$font.ttf
   expect share/glyphora/fonts/$font-LICENSE.txt
   grep -q "SIL Open Font License" "$prefix/share/glyphora/fonts/$font-LICENSE.txt" || { echo "not OFL: $font"; fail=1; }

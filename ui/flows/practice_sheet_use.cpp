@@ -50,7 +50,8 @@ bool SavePracticeSheet(const SignatureDesign& design, const PracticeSheetOptions
     const PracticeSheet sheet(design, options);
     if (WarnOfNoSheet(design, options, sheet.Paper(), owner, kSaveTitle)) return false;
     if (!dialog.Open()) return false;
-    return SavePictureOrWarn(owner, dialog.FileName(), PracticeSheetPdf(sheet), kSaveTitle);
+    return SavePictureOrWarn(owner, dialog.FileName(), PracticeSheetPdf(sheet), kSaveTitle,
+                             QStringLiteral("练习帖"));
 }
 
 bool PrintPracticeSheet(const SignatureDesign& design, const PracticeSheetOptions& options,
