@@ -360,9 +360,8 @@ void SignatureWindowTest::failedSheetSaveSaysTheSheetWasNotSaved() {
     {
         ModalScript script;
         script
-            .OnFileDialog([&](QFileDialog* dialog) {
-                TypeNameAndConfirm(dialog, "/proc/练习.pdf");
-            })
+            .OnFileDialog(
+                [&](QFileDialog* dialog) { TypeNameAndConfirm(dialog, "/proc/练习.pdf"); })
             .OnMessageBox([&](QMessageBox* box) {
                 warning = box->windowTitle() + "\n" + box->text();
                 box->accept();
