@@ -248,10 +248,10 @@ void PracticeSheet::PaintGuides(QPainter& painter, const SheetRow& row) const {
     const QColor colour = options_.guideColour == GuideColour::Grey ? kLightGrey : kLightRed;
     painter.setBrush(Qt::NoBrush);
     const QList<qreal> lines = GuideLines(row);
-    for (const auto& [left, right] : GuideSpans(row)) {
+    for (const QPair<qreal, qreal>& span : GuideSpans(row)) {
         auto line = [&](qreal y, qreal width, bool dashed) {
             painter.setPen(GuidePen(colour, width, dashed));
-            painter.drawLine(QPointF(left, y), QPointF(right, y));
+            painter.drawLine(QPointF(span.first, y), QPointF(span.second, y));
         };
         line(lines[0], kInnerLine, false);
         line(lines[1], kInnerLine, true);
