@@ -60,7 +60,7 @@ void BM_PracticeSheetPdf(benchmark::State& state) {
         DefaultDesign(std::size_t(state.range(0)), QStringLiteral("欧阳娜娜"));
     qint64 bytes = 0;
     for (auto _ : state) {
-        const PracticeSheet sheet(design, {}, PaperMillimetres(SheetPaper::A4));
+        const PracticeSheet sheet(design, {});
         bytes = PracticeSheetPdf(sheet).size();
     }
     state.counters["bytes"] = double(bytes);

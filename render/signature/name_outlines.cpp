@@ -60,6 +60,7 @@ NameOutlines LayOutName(const QString& name, const QFont& font) {
     const QPointF toBaseline(0, -line.ascent());
     const QList<QGlyphRun> runs = layout.glyphRuns();
     laid.glyphs = Outlines(runs, toBaseline);
+    laid.width = line.naturalTextWidth();
     // The face of the first character that is not a space; the runs of the whole line come
     // in no fixed order.
     qsizetype first = 0;
@@ -83,7 +84,11 @@ NameOutlines LayOutName(const QString& name, const QFont& font) {
             for (const QPainterPath& glyph :
                  Outlines(layout.glyphRuns(start, end - start), toBaseline - QPointF(pen, 0)))
                 character.addPath(glyph);
-            if (!character.isEmpty()) laid.characters.append(character);
+            if (!character.isEmpty()) {
+                laid.characters.append(character);
+                laid.characterStarts.append(pen);
+                laid.characterEnds.append(line.cursorToX(end));
+            }
         }
         start = end;
     }

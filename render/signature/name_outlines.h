@@ -12,6 +12,11 @@ struct NameOutlines {
     // The glyphs of each character as a reader counts them (a base with its marks), each
     // moved to start at x 0; whitespace has none.
     QList<QPainterPath> characters;
+    // Where each of those characters starts and ends on the line (its pen positions).
+    QList<qreal> characterStarts;
+    QList<qreal> characterEnds;
+    // The line's advance, from the pen's start to its end.
+    qreal width = 0;
     // The metrics of the face that draws the first glyph, in the font's pixels.
     qreal ascent = 0;
     qreal descent = 0;

@@ -25,8 +25,14 @@ QString StyleLabel(std::size_t style) {
     return QStringLiteral("%1（%2）").arg(label, QString::fromUtf8(face));
 }
 
+QString DesignLabel(const SignatureDesign& design) {
+    if (design.drawing) return QStringLiteral("手写");
+    if (!design.family.isEmpty()) return design.family;
+    return StyleLabel(design.style);
+}
+
 QString SignatureTitle(const SignatureDesign& design) {
-    return WithName(design.name, StyleLabel(design.style));
+    return WithName(design.name, DesignLabel(design));
 }
 
 QString PracticeSheetTitle(const SignatureDesign& design) {

@@ -9,5 +9,7 @@
 // one label are told apart by their face: "Dadaz 英文签（Dancing Script）". The name is
 // as typed, whitespace made single spaces; see DocumentTitle for use inside a file.
 QString StyleLabel(std::size_t style);
+// The style's label, the family chosen in its place, or 手写 for a drawn signature.
+QString DesignLabel(const SignatureDesign& design);
 QString SignatureTitle(const SignatureDesign& design);
 QString PracticeSheetTitle(const SignatureDesign& design);

@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         PdfOpens(drawing.Pdf());
     }
 
-    const PracticeSheet sheet(design, PracticeSheetOptions{}, PaperMillimetres(SheetPaper::A4));
+    const PracticeSheet sheet(design, PracticeSheetOptions{});
     const QByteArray sheetPdf = PracticeSheetPdf(sheet);
     if (sheet.IsNull() != sheetPdf.isEmpty()) std::abort();
     if (!sheet.IsNull()) PdfOpens(sheetPdf);

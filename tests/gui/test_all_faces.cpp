@@ -261,7 +261,7 @@ void AllFacesTest::windowSignsInTheChosenFamily() {
     QCOMPARE(design.family, kBrush);
     QCOMPARE(design.heightPixels, before.heightPixels);
     // A Chinese name keeps its character cells on the practice sheet.
-    QVERIFY(PracticeSheet(design, {}, PaperMillimetres(SheetPaper::A4)).Chinese());
+    QVERIFY(PracticeSheet(design, {}).HasCells());
 
     // The saved picture is the name in the user's face.
     SignatureDesign expected = before;

@@ -501,7 +501,7 @@ void HandSignatureTest::savedFilesHoldOneOutlinePerStroke() {
 void HandSignatureTest::practiceSheetOfADrawingHasRowsWithoutCells() {
     SignatureDesign design = DefaultDesign(kSeal, QStringLiteral("苏墨"));
     design.drawing = Drawn(Model(kSeal, QStringLiteral("苏墨")));
-    const PracticeSheet sheet(design, {}, PaperMillimetres(SheetPaper::A4));
+    const PracticeSheet sheet(design, {});
     QVERIFY(!sheet.IsNull());
     QVERIFY(sheet.Rows().size() > 1 + kTracingRows);
     QCOMPARE(sheet.Rows()[0].kind, SheetRow::Kind::Model);

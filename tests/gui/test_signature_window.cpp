@@ -271,7 +271,7 @@ void SignatureWindowTest::accessibleActionsChangeTheDrawing() {
     QCOMPARE(window.findChild<SignaturePreview*>()->accessibleDescription(), QString("苏墨娜"));
 
     toggle("Letter");
-    QCOMPARE(window.PracticeOptions().paper, SheetPaper::Letter);
+    QCOMPARE(window.PracticeOptions().paper, QPageSize::Letter);
     toggle("米字格");
     QCOMPARE(window.PracticeOptions().guides, CellGuides::Mi);
     toggle("空心");
@@ -333,8 +333,7 @@ void SignatureWindowTest::printsTheSheetThroughThePrintDialog() {
     {
         QFile file(saved);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(PracticeSheetPdf(PracticeSheet(window.Design(), window.PracticeOptions(),
-                                                  PaperMillimetres(SheetPaper::A4))));
+        file.write(PracticeSheetPdf(PracticeSheet(window.Design(), window.PracticeOptions())));
     }
     auto draw = [&](const QString& pdf) {
         QProcess::execute("pdftoppm", {"-r", "50", "-png", "-singlefile", pdf, pdf});

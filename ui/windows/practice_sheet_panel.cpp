@@ -3,13 +3,13 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QPushButton>
+#include <algorithm>
 #include <array>
 
 #include "choice_row.h"
 #include "form_grid.h"
 #include "practice_sheet_preview.h"
 #include "practice_sheet_use.h"
-#include "style_table.h"
 
 namespace {
 
@@ -19,9 +19,9 @@ struct SheetChoice {
     Value value;
 };
 
-const std::array<SheetChoice<SheetPaper>, 2> kPapers = {{
-    {"A4", SheetPaper::A4},
-    {"Letter", SheetPaper::Letter},
+const std::array<SheetChoice<QPageSize::PageSizeId>, 2> kPapers = {{
+    {"A4", QPageSize::A4},
+    {"Letter", QPageSize::Letter},
 }};
 const std::array<SheetChoice<CellGuides>, 2> kCellGuides = {{
     {"田字格", CellGuides::Tian},
@@ -99,12 +99,15 @@ void PracticeSheetPanel::Show(const SignatureDesign& design, bool canWrite) {
     design_ = design;
     save_->setEnabled(canWrite);
     print_->setEnabled(canWrite);
-    // Cells with 田 or 米 lines are for the Chinese styles; the English ones have lines.
-    const bool chinese =
-        !design.drawing &&
-        kStyleTable[std::min(design.style, kStyleTable.size() - 1)].name == NameSource::ChineseName;
+    // Cells with 田 or 米 lines are for Han characters; other letters have lines, and a
+    // drawn signature a baseline alone.
+    const QList<uint> characters = design.name.toUcs4();
+    const bool cells =
+        !design.drawing && std::any_of(characters.begin(), characters.end(), [](uint character) {
+            return QChar::script(char32_t(character)) == QChar::Script_Han;
+        });
     for (QAbstractButton* button : cellGuides_->buttons())
-        button->setEnabled(chinese);
+        button->setEnabled(cells);
     Redraw();
 }
 

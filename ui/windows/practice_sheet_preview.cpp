@@ -32,7 +32,7 @@ void PracticeSheetPreview::Show(const SignatureDesign& design,
 }
 
 QRectF PracticeSheetPreview::PageArea() const {
-    const QSizeF paper = PaperMillimetres(options_.paper);
+    const QSizeF paper = QPageSize(options_.paper).size(QPageSize::Millimeter);
     const double scale = std::min((width() - 2) / paper.width(), (height() - 2) / paper.height());
     const QSizeF shown = paper * scale;
     return QRectF(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown);
@@ -51,9 +51,9 @@ void PracticeSheetPreview::Draw() {
     page.setDevicePixelRatio(ratio);
     page.fill(Qt::white);
     QPainter painter(&page);
-    const QSizeF paper = PaperMillimetres(options_.paper);
+    const QSizeF paper = QPageSize(options_.paper).size(QPageSize::Millimeter);
     painter.scale(area.width() / paper.width(), area.height() / paper.height());
-    PracticeSheet(design_, options_, paper).Paint(painter);
+    PracticeSheet(design_, options_).Paint(painter);
     painter.end();
     page_ = page;
     update();
