@@ -1,6 +1,8 @@
 #include "program_fonts.h"
 
 #include "bundled_fonts.h"
+#include "catalogue_coverage.h"
+#include "family_coverage.h"
 #include "installed_families.h"
 #include "stand_in_fonts.h"
 
@@ -8,6 +10,7 @@ int SetUpProgramFonts() {
     static const int registered = [] {
         const int count = RegisterBundledFonts();
         PutFoundFamilyFirst(MayBeInstalledFamily);
+        SetFamilyCoverageReader(ReadCatalogueCoverage);
         return count;
     }();
     return registered;

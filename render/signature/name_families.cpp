@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QRawFont>
 
+#include "cmap_characters.h"
+#include "family_coverage.h"
 #include "family_local_name.h"
 
 namespace {
@@ -18,30 +20,61 @@ QRawFont FaceOf(const QString& family) {
     return QRawFont::fromFont(font);
 }
 
-bool FaceHasAll(const QRawFont& face, const QList<char32_t>& characters) {
-    if (!face.isValid() || characters.isEmpty()) return false;
-    for (char32_t c : characters)
-        if (!face.supportsCharacter(uint(c))) return false;
+// A family the platform's catalogue does not know, read from its face once. The face is
+// let go at once; only its characters and its Chinese name are kept.
+FamilyCoverage CoverageFromFace(const QString& family) {
+    const QRawFont face = FaceOf(family);
+    if (!face.isValid()) return {};
+    FamilyCoverage coverage{CmapCharacters(face.fontTable("cmap")),
+                            ChineseFamilyName(face.fontTable("name"), family)};
+    // A face with no such table (Type 1, bitmap) is asked character by character, over
+    // the basic plane only.
+    if (coverage.characters.IsEmpty()) {
+        for (char32_t c = 1; c <= 0xFFFF; ++c)
+            if (face.supportsCharacter(uint(c))) coverage.characters.Add(c, c);
+        coverage.characters.Finish();
+    }
+    return coverage;
+}
+
+bool HasAll(const CharacterRanges& characters, const QList<char32_t>& wanted) {
+    if (wanted.isEmpty()) return false;
+    for (char32_t c : wanted)
+        if (!characters.Has(c)) return false;
     return true;
 }
 
+// What is known of the families, for one list of them: read at the first ask after the
+// list changes, never once per name or card.
 struct Cache {
-    QStringList families;  // the list the answers were made from
+    QStringList families;  // the list the rest was made from
+    bool catalogueRead = false;
+    FamilyCoverages catalogue;  // what the platform's catalogue records
+    FamilyCoverages fromFaces;  // families it does not know, by their names as asked
     QHash<QString, std::shared_ptr<const NameFamilies>> answers;
-    QHash<QString, QString> chineseNames;
 };
 
-Cache& TheCache() {
+Cache& CurrentCache() {
     static Cache cache;
+    const QStringList families = QFontDatabase::families();
+    if (families != cache.families) {
+        cache = Cache();
+        cache.families = families;
+    }
+    if (!cache.catalogueRead) {
+        if (FamilyCoverageReader read = TheFamilyCoverageReader()) cache.catalogue = read();
+        cache.catalogueRead = true;
+    }
     return cache;
 }
 
-QString ChineseNameOf(Cache& cache, const QString& family, const QRawFont& face) {
-    auto known = cache.chineseNames.constFind(family);
-    if (known != cache.chineseNames.constEnd()) return *known;
-    const QString chinese = ChineseFamilyName(face.fontTable("name"), family);
-    cache.chineseNames.insert(family, chinese);
-    return chinese;
+const FamilyCoverage& CoverageOf(Cache& cache, const QString& family) {
+    auto known = cache.catalogue.constFind(family.toLower());
+    if (known != cache.catalogue.constEnd()) return *known;
+    auto read = cache.fromFaces.constFind(family);
+    if (read == cache.fromFaces.constEnd())
+        read = cache.fromFaces.insert(family, CoverageFromFace(family));
+    return *read;
 }
 
 }  // namespace
@@ -56,27 +89,22 @@ QList<char32_t> CharactersToWrite(const QString& name) {
 }
 
 bool FamilyWritesName(const QString& family, const QString& name) {
-    return FaceHasAll(FaceOf(family), CharactersToWrite(name));
+    return HasAll(CoverageOf(CurrentCache(), family).characters, CharactersToWrite(name));
 }
 
 std::shared_ptr<const NameFamilies> FamiliesWritingName(const QString& name) {
-    Cache& cache = TheCache();
-    const QStringList families = QFontDatabase::families();
-    if (families != cache.families) {
-        cache = Cache();
-        cache.families = families;
-    }
+    Cache& cache = CurrentCache();
     auto known = cache.answers.constFind(name);
     if (known != cache.answers.constEnd()) return *known;
 
     auto answer = std::make_shared<NameFamilies>();
     answer->name = name;
     const QList<char32_t> characters = CharactersToWrite(name);
-    for (const QString& family : families) {
+    for (const QString& family : cache.families) {
         if (QFontDatabase::isPrivateFamily(family)) continue;
-        const QRawFont face = FaceOf(family);
-        if (FaceHasAll(face, characters))
-            answer->writing.append({family, ChineseNameOf(cache, family, face)});
+        const FamilyCoverage& coverage = CoverageOf(cache, family);
+        if (HasAll(coverage.characters, characters))
+            answer->writing.append({family, coverage.chinese});
         else
             ++answer->lacking;
     }

@@ -29,5 +29,7 @@ QList<char32_t> CharactersToWrite(const QString& name);
 bool FamilyWritesName(const QString& family, const QString& name);
 
 // The families that write the name and how many do not. Worked out once per name and
-// kept until the toolkit's list of families changes; later asks share the answer.
+// kept until the toolkit's list of families changes; later asks share the answer. The
+// characters of every family are read once per list of families, from the platform's
+// font catalogue where it records them, without opening the faces.
 std::shared_ptr<const NameFamilies> FamiliesWritingName(const QString& name);

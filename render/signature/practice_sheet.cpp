@@ -179,7 +179,7 @@ void PracticeSheet::LayOutDrawn(const SignatureDesign& design) {
     for (const QPainterPath& stroke : strokes)
         writing.append(toSize.map(stroke));
     writing_.append(writing);
-    cellSpans_.append({});
+    cellSpans_.append(QList<QPair<qreal, qreal>>());
     lineTexts_.append(QString());
     lineWidth_ = ink.width() * scale;
     outlineLine_ = kOutlineLine * std::min(1.0, ink.height() * scale / kDrawnHeightMillimetres);

@@ -11,11 +11,13 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QRawFont>
 #include <QSortFilterProxyModel>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "all_faces_dialog.h"
+#include "cmap_characters.h"
 #include "family_cards.h"
 #include "files_on_disk.h"
 #include "font_renaming.h"
@@ -78,6 +80,10 @@ class AllFacesTest : public QObject {
     void familiesHaveEveryCharacterOfTheName_data();
     void familiesHaveEveryCharacterOfTheName();
     void answerIsSharedPerName();
+    void everyFamilyAnswersAsItsFace_data();
+    void everyFamilyAnswersAsItsFace();
+    void cmapReadsWhatTheFaceMaps_data();
+    void cmapReadsWhatTheFaceMaps();
     void userFaceIsACardWithItsChineseName();
     void filterMatchesChineseAndEnglishNames_data();
     void filterMatchesChineseAndEnglishNames();
@@ -128,6 +134,67 @@ void AllFacesTest::answerIsSharedPerName() {
     const auto first = FamiliesWritingName(QStringLiteral("苏墨"));
     QCOMPARE(FamiliesWritingName(QStringLiteral("苏墨")).get(), first.get());
     QVERIFY(FamiliesWritingName(QStringLiteral("苏")).get() != first.get());
+}
+
+void AllFacesTest::everyFamilyAnswersAsItsFace_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Latin") << "Dadaz Mo";
+    QTest::newRow("Chinese") << "苏墨";
+    QTest::newRow("accents, ligature and symbols") << "Zoë ﬁ €Ω";
+    QTest::newRow("beyond the basic plane") << "𠀀苏😀";
+}
+
+// The characters read once from the font catalogue answer for every installed family, the
+// user's own and those a second foundry names "family [foundry]" included, what its face
+// says when opened on its own.
+void AllFacesTest::everyFamilyAnswersAsItsFace() {
+    QFETCH(QString, name);
+    for (const QString& family : QFontDatabase::families()) {
+        QFont font;
+        font.setFamilies({family});
+        font.setStyleStrategy(QFont::NoFontMerging);
+        font.setPixelSize(12);
+        const QRawFont face = QRawFont::fromFont(font);
+        bool writes = face.isValid();
+        for (char32_t c : CharactersToWrite(name))
+            writes = writes && face.supportsCharacter(uint(c));
+        QVERIFY2(FamilyWritesName(family, name) == writes, qPrintable(family));
+    }
+}
+
+void AllFacesTest::cmapReadsWhatTheFaceMaps_data() {
+    QTest::addColumn<QString>("file");
+    // A brush face cut to a Chinese subset, a Latin script face, and a face with
+    // characters beyond the basic plane where the system has one.
+    const QDir bundled(QStringLiteral(GLYPHORA_FONTS_DIR));
+    QTest::newRow("brush") << bundled.filePath("zhi-mang-xing.ttf");
+    QTest::newRow("script") << bundled.filePath("dancing-script.ttf");
+    const QString wide = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    if (QFile::exists(wide)) QTest::newRow("beyond the basic plane") << wide;
+}
+
+void AllFacesTest::cmapReadsWhatTheFaceMaps() {
+    QFETCH(QString, file);
+    const QRawFont face(file, 12);
+    QVERIFY(face.isValid());
+    const CharacterRanges read = CmapCharacters(face.fontTable("cmap"));
+    QVERIFY(!read.IsEmpty());
+    for (char32_t c = 0; c <= 0x2FFFF; ++c) {
+        // The toolkit draws spaces, controls and format marks without asking the face.
+        if (QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control ||
+            QChar::category(c) == QChar::Other_Format)
+            continue;
+        QVERIFY2(read.Has(c) == face.supportsCharacter(uint(c)),
+                 qPrintable(QString::number(uint(c), 16)));
+    }
+    // A damaged table gives what it holds or nothing, never characters it lacks.
+    const QByteArray cmap = face.fontTable("cmap");
+    for (qsizetype cut : {qsizetype(0), qsizetype(3), cmap.size() / 2, cmap.size() - 1}) {
+        const CharacterRanges partial = CmapCharacters(cmap.left(cut));
+        for (const auto& [first, last] : partial.Ranges())
+            for (char32_t c = first; c <= last; ++c)
+                QVERIFY2(face.supportsCharacter(uint(c)), qPrintable(QString::number(uint(c), 16)));
+    }
 }
 
 void AllFacesTest::userFaceIsACardWithItsChineseName() {
