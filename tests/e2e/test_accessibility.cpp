@@ -129,15 +129,17 @@ void AccessibilityTest::signatureWindowNamesEveryControl() {
     QVERIFY(program.WaitForWindow("设计签名") != 0);
 
     // AT-SPI's roles of the controls.
-    constexpr uint kComboBox = 11, kPushButton = 43, kRadioButton = 44, kSpinButton = 52,
-                   kText = 61, kEntry = 79;
+    constexpr uint kCheckBox = 7, kComboBox = 11, kPushButton = 43, kRadioButton = 44,
+                   kSpinButton = 52, kText = 61, kEntry = 79;
     // A list is named by its chosen entry; the reader takes "样式：" from the label that
     // names it.
     const QList<std::pair<uint, QString>> expected = {
-        {kComboBox, "1 篆体签"}, {kRadioButton, "黑"},      {kRadioButton, "蓝"},
-        {kRadioButton, "红"},    {kRadioButton, "自定义…"}, {kSpinButton, "高度"},
-        {kSpinButton, "倾斜"},   {kSpinButton, "字距"},     {kRadioButton, "透明"},
-        {kRadioButton, "白色"},  {kPushButton, "复制"},     {kPushButton, "另存为…"},
+        {kComboBox, "1 篆体签"},  {kPushButton, "全部字体"}, {kRadioButton, "黑"},
+        {kRadioButton, "蓝"},     {kRadioButton, "红"},      {kPushButton, "自定义…"},
+        {kSpinButton, "高度"},    {kSpinButton, "倾斜"},     {kSpinButton, "字距"},
+        {kRadioButton, "透明"},   {kRadioButton, "白色"},    {kPushButton, "复制"},
+        {kPushButton, "另存为…"}, {kPushButton, "手写…"},    {kCheckBox, "加盖印章"},
+        {kPushButton, "印章"},    {kPushButton, "练习帖…"},  {kPushButton, "打印…"},
         {kPushButton, "关闭"},
     };
     QList<Node> objects;

@@ -395,9 +395,9 @@ void SignatureUseTest::practiceSheetIsSavedAsOneA4Page() {
     QVERIFY(Start(program));
     program.Key("ctrl+1");
     QVERIFY(program.WaitForWindow(kDesignTitle) != 0);
-    // The signature's seven choices, 全部字体…, 自定义…, its two actions, 加盖印章 and
-    // 印章…, the sheet's four options, 练习帖….
-    QStringList tabs(17, "Tab");
+    // The signature's seven choices, 全部字体…, 自定义…, its two actions, 手写…, 加盖印章
+    // and 印章…, the sheet's four options, 练习帖….
+    QStringList tabs(18, "Tab");
     program.Key(tabs.join(' ') + " space");
     ConfirmPath(program, "练习", kSheetDialogTitle);
     QVERIFY(program.WaitForWindowsTitled(kSheetDialogTitle, 0));
