@@ -1,8 +1,10 @@
 // "全部字体" with some 300 families installed: the user's font folder of a temporary HOME
 // is filled with renamed copies of the system's URW faces (each copy a family of its
 // own) beside every family already installed, before the application reads the font
-// configuration. Measures the first screen of cards, one key typed in the filter, and
-// the memory the dialog adds while open and keeps once closed; counts the cards drawn.
+// configuration. Measures the first screen of cards (until every card on screen shows its
+// name, drawn on the dialog's drawing thread), one key typed in the filter, and the memory
+// the dialog adds while open and keeps once closed; counts the cards drawn. Run it on an X
+// server (tests/support/with-xvfb): the toolkit keeps more per face there than offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <QThread>
 
 #include "all_faces_dialog.h"
+#include "card_pictures.h"
 #include "family_cards.h"
 #include "font_renaming.h"
 #include "name_families.h"
@@ -51,7 +54,8 @@ int CopyFacesInto(const QString& folder) {
 // Counts the cards the view asks to be drawn.
 class CountingDelegate : public FamilyCardDelegate {
   public:
-    using FamilyCardDelegate::FamilyCardDelegate;
+    explicit CountingDelegate(AllFacesDialog& dialog)
+        : FamilyCardDelegate(dialog.Pictures(), dialog.Cards()) {}
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         ++drawn;
@@ -86,13 +90,23 @@ QString FreshName(const QString& base) {
     return name;
 }
 
+// Paints the cards on screen, waits for the names they asked for, and paints them again
+// with their names.
+void PaintWithNames(AllFacesDialog& dialog) {
+    dialog.Cards()->viewport()->repaint();
+    while (dialog.Pictures()->Waiting() > 0)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    dialog.Cards()->viewport()->repaint();
+}
+
 void ShowFirstScreen(AllFacesDialog& dialog, CountingDelegate*& delegate) {
-    delegate = new CountingDelegate(dialog.Cards());
+    delegate = new CountingDelegate(dialog);
     dialog.Cards()->setItemDelegate(delegate);
     dialog.resize(900, 640);
     dialog.show();
     QApplication::processEvents();
-    // The cards of one full paint of the list.
+    // The cards of the last full paint of the list, the one with the names.
+    PaintWithNames(dialog);
     delegate->drawn = 0;
     dialog.Cards()->viewport()->repaint();
 }
@@ -104,6 +118,7 @@ void BM_FirstScreenOfCards(benchmark::State& state) {
     const bool latin = state.range(0) == 1;
     int drawn = 0;
     int cards = 0;
+    int names = 0;
     for (auto _ : state) {
         const QString name = FreshName(latin ? QStringLiteral("Mona ") : QStringLiteral("苏墨 "));
         AllFacesDialog dialog(latin ? QString() : name, latin ? name : QString(), latin);
@@ -111,10 +126,12 @@ void BM_FirstScreenOfCards(benchmark::State& state) {
         ShowFirstScreen(dialog, delegate);
         drawn = delegate->drawn;
         cards = dialog.Cards()->model()->rowCount();
+        names = dialog.Pictures()->Drawn();
     }
     state.counters["families"] = double(QFontDatabase::families().size());
     state.counters["cards"] = cards;
     state.counters["cards_drawn"] = drawn;
+    state.counters["names_drawn"] = names;
 }
 // The first run is the coldest: no face has been opened yet.
 BENCHMARK(BM_FirstScreenOfCards)
@@ -160,6 +177,7 @@ void BM_MemoryWhileOpen(benchmark::State& state) {
     const qint64 before = ResidentKiB();
     qint64 open = 0;
     qint64 after = 0;
+    int names = 0;
     for (auto _ : state) {
         {
             AllFacesDialog dialog(QString(), FreshName(QStringLiteral("Mona ")), true);
@@ -168,15 +186,17 @@ void BM_MemoryWhileOpen(benchmark::State& state) {
             QListView* cards = dialog.Cards();
             for (int row = 0; row < cards->model()->rowCount(); row += 6) {
                 cards->scrollTo(cards->model()->index(row, 0));
-                cards->viewport()->repaint();
+                PaintWithNames(dialog);
+                open = std::max(open, ResidentKiB() - before);
             }
-            open = std::max(open, ResidentKiB() - before);
+            names = dialog.Pictures()->Drawn();
         }
         Settle(12000);
         after = ResidentKiB() - before;
     }
     state.counters["added_KiB_open"] = double(open);
     state.counters["kept_KiB_closed"] = double(after);
+    state.counters["names_drawn"] = names;
 }
 BENCHMARK(BM_MemoryWhileOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -188,7 +208,8 @@ int main(int argc, char** argv) {
     qputenv("HOME", home.path().toUtf8());
     qunsetenv("XDG_DATA_HOME");
     qputenv("XDG_CACHE_HOME", home.filePath(".cache").toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     CopyFacesInto(home.filePath(".local/share/fonts"));
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 
+#include "card_pictures.h"
 #include "family_cards.h"
 
 namespace {
@@ -59,7 +60,8 @@ AllFacesDialog::AllFacesDialog(const QString& chineseName, const QString& latinN
     cards_->setAccessibleName(QStringLiteral("字体"));
     cards_->setObjectName(cards_->accessibleName());
     cards_->setModel(narrowed_);
-    cards_->setItemDelegate(new FamilyCardDelegate(cards_));
+    pictures_ = new CardPictures(cards_, FamilyCardDelegate::CardSize());
+    cards_->setItemDelegate(new FamilyCardDelegate(pictures_, cards_));
     // A grid of cards of one size: the view lays it out without asking each card, and
     // draws only those it shows.
     cards_->setUniformItemSizes(true);
@@ -99,6 +101,16 @@ AllFacesDialog::AllFacesDialog(const QString& chineseName, const QString& latinN
             [this](const QModelIndex& current) { use_->setEnabled(current.isValid()); });
     ShowName(names_->currentIndex());
     cards_->setFocus(Qt::OtherFocusReason);
+}
+
+void AllFacesDialog::showEvent(QShowEvent* event) {
+    pictures_->Start();
+    QDialog::showEvent(event);
+}
+
+void AllFacesDialog::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    pictures_->Stop();
 }
 
 void AllFacesDialog::ShowName(int choice) {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 
+class CardPictures;
 class FamilyCards;
 class QComboBox;
 class QLabel;
@@ -12,7 +13,9 @@ class QPushButton;
 class QSortFilterProxyModel;
 
 // "全部字体": a name drawn in every installed family that can write it, one card each, to
-// choose the family a signature is drawn in. Cards are drawn only while on screen.
+// choose the family a signature is drawn in. Cards are drawn only while on screen; the
+// names in them are drawn on a thread that runs while the dialog is shown and takes the
+// faces it opened with it when the dialog closes.
 class AllFacesDialog : public QDialog {
     Q_OBJECT
 
@@ -25,6 +28,11 @@ class AllFacesDialog : public QDialog {
     QString ChosenFamily() const { return chosen_; }
 
     QListView* Cards() const { return cards_; }
+    CardPictures* Pictures() const { return pictures_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void ShowName(int choice);
@@ -38,6 +46,7 @@ class AllFacesDialog : public QDialog {
     QListView* cards_ = nullptr;
     QPushButton* use_ = nullptr;
     FamilyCards* model_ = nullptr;
+    CardPictures* pictures_ = nullptr;
     QSortFilterProxyModel* narrowed_ = nullptr;
     QString chosen_;
 };

@@ -1,19 +1,34 @@
 #include "family_cards.h"
 
 #include <QApplication>
-#include <QFontMetricsF>
 #include <QPainter>
-#include <algorithm>
 
-#include "signature_design.h"
+#include "card_pictures.h"
 
 namespace {
 
 constexpr int kCardWidth = 260;
 constexpr int kCardHeight = 104;
 constexpr int kPadding = 8;
-constexpr int kNameEm = 44;
-constexpr int kSmallestNameEm = 10;
+
+// What a card shows until its name is drawn: a faint band where the name will be.
+void PaintPlaceholder(QPainter* painter, const QRect& area, const QPalette& palette) {
+    QColor band = palette.color(QPalette::Mid);
+    band.setAlphaF(0.25f);
+    const int height = area.height() / 3;
+    painter->fillRect(
+        QRect(area.left(), area.center().y() - height / 2, area.width() * 2 / 3, height), band);
+}
+
+// The picture is drawn in black; another ink (a selected card's) takes its shape.
+QImage InInk(const QImage& picture, const QColor& ink) {
+    if (ink == QColor(Qt::black)) return picture;
+    QImage inked = picture;
+    QPainter painter(&inked);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(QRectF(QPointF(), inked.deviceIndependentSize()), ink);
+    return inked;
+}
 
 }  // namespace
 
@@ -53,6 +68,9 @@ QVariant FamilyCards::data(const QModelIndex& index, int role) const {
     }
 }
 
+FamilyCardDelegate::FamilyCardDelegate(CardPictures* pictures, QObject* parent)
+    : QStyledItemDelegate(parent), pictures_(pictures) {}
+
 QSize FamilyCardDelegate::CardSize() {
     return {kCardWidth, kCardHeight};
 }
@@ -83,19 +101,17 @@ void FamilyCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
                       labelMetrics.elidedText(index.data(FamilyCards::ShownFamilyRole).toString(),
                                               Qt::ElideRight, label.width()));
 
-    // The name in the family as a signature draws it, made smaller until it fits.
-    SignatureDesign design;
-    design.name = index.data(FamilyCards::NameRole).toString();
-    design.family = index.data(Qt::DisplayRole).toString();
-    design.heightPixels = kNameEm;
-    QFont font = SignatureFontFor(design);
+    // The name in the family as a signature draws it, drawn off this thread so that the
+    // faces are not opened here.
     const QRect nameArea(inside.left(), label.bottom() + 1, inside.width(),
                          inside.bottom() - label.bottom());
-    const qreal width = QFontMetricsF(font).horizontalAdvance(design.name);
-    if (width > nameArea.width())
-        font.setPixelSize(std::max(kSmallestNameEm, int(kNameEm * nameArea.width() / width)));
-    painter->setFont(font);
-    painter->setRenderHint(QPainter::TextAntialiasing);
-    painter->drawText(nameArea, Qt::AlignLeft | Qt::AlignVCenter, design.name);
+    const CardName name{index.data(Qt::DisplayRole).toString(),
+                        index.data(FamilyCards::NameRole).toString(), nameArea.size(),
+                        painter->device()->devicePixelRatioF()};
+    const QImage picture = pictures_ != nullptr ? pictures_->Picture(index, name) : QImage();
+    if (picture.isNull())
+        PaintPlaceholder(painter, nameArea, option.palette);
+    else
+        painter->drawImage(nameArea.topLeft(), InInk(picture, ink));
     painter->restore();
 }

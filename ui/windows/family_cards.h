@@ -6,9 +6,11 @@
 
 #include "name_families.h"
 
+class CardPictures;
+
 // The families that write a name, one card each: the model lists them, the delegate draws
 // a card (the family's name above the name drawn in it) only when the view asks, which is
-// only for cards on screen.
+// only for cards on screen. The name in the family is a picture drawn off this thread.
 
 class FamilyCards : public QAbstractListModel {
     Q_OBJECT
@@ -42,8 +44,12 @@ class FamilyCardDelegate : public QStyledItemDelegate {
     // Every card has this size in the screen's pixels.
     static QSize CardSize();
 
-    using QStyledItemDelegate::QStyledItemDelegate;
+    // The names are drawn by `pictures`, which outlives the delegate's use.
+    FamilyCardDelegate(CardPictures* pictures, QObject* parent);
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+  private:
+    CardPictures* pictures_;
 };
