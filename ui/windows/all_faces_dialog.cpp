@@ -103,6 +103,11 @@ AllFacesDialog::AllFacesDialog(const QString& chineseName, const QString& latinN
     cards_->setFocus(Qt::OtherFocusReason);
 }
 
+// Destroyed while shown, it is never hidden.
+AllFacesDialog::~AllFacesDialog() {
+    pictures_->Stop();
+}
+
 void AllFacesDialog::showEvent(QShowEvent* event) {
     pictures_->Start();
     QDialog::showEvent(event);

@@ -23,6 +23,7 @@ class AllFacesDialog : public QDialog {
     // Offers the names that are not blank, the Latin one first when `latinFirst`.
     AllFacesDialog(const QString& chineseName, const QString& latinName, bool latinFirst,
                    QWidget* parent = nullptr);
+    ~AllFacesDialog() override;
 
     // The family chosen with 使用, Return or a double click; empty until then.
     QString ChosenFamily() const { return chosen_; }

@@ -5,13 +5,15 @@
 #include <QThread>
 #include <algorithm>
 
+#include "freed_memory.h"
+
 namespace {
 
 // Two in flight, so the thread starts the next picture while the last one travels back.
 constexpr int kInFlight = 2;
 // Faces a thread opens before it is replaced: with the face of each family some hundred
 // KiB to a few MiB, this bounds what the drawing keeps while the dialog is open.
-constexpr int kPicturesPerThread = 48;
+constexpr int kPicturesPerThread = 8;
 constexpr int kScreensKept = 2;
 constexpr int kFewestKept = 16;
 
@@ -56,6 +58,8 @@ void CardPictures::Stop() {
     waiting_.clear();
     inFlight_ = 0;
     pictures_.clear();
+    // The threads' faces are freed now, but the C library keeps the pages they had.
+    ReturnFreedMemoryToSystem();
 }
 
 QImage CardPictures::Picture(const QModelIndex& card, const CardName& name) {
@@ -95,14 +99,14 @@ void CardPictures::SendNext() {
             },
             Qt::QueuedConnection);
     }
-    // Ended threads are let go once they have finished.
-    for (auto it = ending_.begin(); it != ending_.end();) {
-        if ((*it)->isFinished()) {
-            delete *it;
-            it = ending_.erase(it);
-        } else {
-            ++it;
-        }
+    // Ended threads are let go once they have finished, and the pages their faces held
+    // handed back, so that scrolling keeps no more than two threads' faces.
+    const auto finished = std::stable_partition(
+        ending_.begin(), ending_.end(), [](QThread* thread) { return !thread->isFinished(); });
+    if (finished != ending_.end()) {
+        qDeleteAll(finished, ending_.end());
+        ending_.erase(finished, ending_.end());
+        ReturnFreedMemoryToSystem();
     }
 }
 
