@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include "all_faces_dialog.h"
+#include "card_name_picture.h"
 #include "cmap_characters.h"
 #include "family_cards.h"
 #include "files_on_disk.h"
@@ -63,6 +64,15 @@ QStringList Families(const NameFamilies& families) {
     return names;
 }
 
+// Two pictures of one size whose coverage differs by no more than a faint shade anywhere.
+bool SameShape(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (std::abs(qAlpha(a.pixel(x, y)) - qAlpha(b.pixel(x, y))) > 40) return false;
+    return true;
+}
+
 QStringList ShownCards(QListView* cards) {
     QStringList shown;
     for (int row = 0; row < cards->model()->rowCount(); ++row)
@@ -84,6 +94,8 @@ class AllFacesTest : public QObject {
     void everyFamilyAnswersAsItsFace();
     void cmapReadsWhatTheFaceMaps_data();
     void cmapReadsWhatTheFaceMaps();
+    void cardNameIsTheSameOnAnyThread_data();
+    void cardNameIsTheSameOnAnyThread();
     void userFaceIsACardWithItsChineseName();
     void filterMatchesChineseAndEnglishNames_data();
     void filterMatchesChineseAndEnglishNames();
@@ -197,6 +209,45 @@ void AllFacesTest::cmapReadsWhatTheFaceMaps() {
     }
 }
 
+void AllFacesTest::cardNameIsTheSameOnAnyThread_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("Chinese") << kBrush << "苏墨" << 1.0;
+    QTest::newRow("Latin, too wide, made smaller") << kScript << "Dadaz Mo Wolfeschlegel" << 1.0;
+    QTest::newRow("Chinese on a screen of twice the pixels") << kBrush << "苏墨" << 2.0;
+}
+
+// The cards' names are drawn on a thread of their own: what it draws is what the window's
+// thread would, at the screen's pixels, in the family's own outlines.
+void AllFacesTest::cardNameIsTheSameOnAnyThread() {
+    QFETCH(QString, family);
+    QFETCH(QString, name);
+    QFETCH(qreal, ratio);
+    const CardName card{family, name, QSize(244, 70), ratio};
+    QImage elsewhere;
+    QThread* thread = QThread::create([&] { elsewhere = DrawCardName(card); });
+    thread->start();
+    QVERIFY(thread->wait(10000));
+    delete thread;
+    const QImage here = DrawCardName(card);
+    QCOMPARE(elsewhere.size(), QSize(qCeil(244 * ratio), qCeil(70 * ratio)));
+    QCOMPARE(elsewhere.devicePixelRatio(), ratio);
+    // A face's engine places scaled glyphs at fractions of a pixel it settles on when
+    // first used, so edges may differ by a shade between threads; the shape may not.
+    QVERIFY(SameShape(elsewhere, here));
+    // Not the fallback: the user's copy draws what the face it was copied from draws.
+    const QString source = family == kBrush ? kBrushSource : QStringLiteral("Dancing Script");
+    if (QFontDatabase::families().contains(source))
+        QVERIFY(SameShape(DrawCardName({source, name, card.size, ratio}), here));
+    // Some of it is ink: the name is on the picture.
+    int inked = 0;
+    for (int y = 0; y < here.height(); ++y)
+        for (int x = 0; x < here.width(); ++x)
+            inked += qAlpha(here.pixel(x, y)) > 128 ? 1 : 0;
+    QVERIFY(inked > 100);
+}
+
 void AllFacesTest::userFaceIsACardWithItsChineseName() {
     AllFacesDialog dialog(QStringLiteral("苏墨"), QStringLiteral("Dadaz Mo"), false);
     dialog.show();
@@ -218,12 +269,16 @@ void AllFacesTest::userFaceIsACardWithItsChineseName() {
     cards->scrollTo(brush);
     const QRect area = cards->visualRect(brush);
     QVERIFY(cards->viewport()->rect().contains(area));
-    const QImage card = cards->viewport()->grab(area).toImage();
-    int dark = 0;
-    for (int y = 0; y < card.height(); ++y)
-        for (int x = 0; x < card.width(); ++x)
-            dark += qGray(card.pixel(x, y)) < 96 ? 1 : 0;
-    QVERIFY2(dark > 200, "the card draws no name");
+    // The name is drawn off the window's thread and arrives a moment later.
+    const auto darkPixels = [&] {
+        const QImage card = cards->viewport()->grab(area).toImage();
+        int dark = 0;
+        for (int y = 0; y < card.height(); ++y)
+            for (int x = 0; x < card.width(); ++x)
+                dark += qGray(card.pixel(x, y)) < 96 ? 1 : 0;
+        return dark;
+    };
+    QTRY_VERIFY2(darkPixels() > 200, "the card draws no name");
     for (QWidget* control : dialog.findChildren<QWidget*>())
         if (control->focusPolicy() != Qt::NoFocus && control != cards->viewport())
             QVERIFY2(!control->accessibleName().isEmpty(), control->metaObject()->className());
