@@ -339,19 +339,23 @@ void SignatureUseTest::dragOnThePadIsSavedAsTheSignature() {
     const QPoint to = pad + QPoint(580, 180);
     const QImage before = program.Screenshot();
     Drag(program, from, to, 16);
-    const QImage after = program.Screenshot();
-    // The stroke is on the screen along the whole way: near each point of it a pixel has
-    // turned clearly darker.
-    for (int tenth = 1; tenth <= 9; ++tenth) {
-        const QPoint along = from + (to - from) * tenth / 10;
-        bool inked = false;
-        for (int dy = -4; dy <= 4 && !inked; ++dy)
-            for (int dx = -4; dx <= 4 && !inked; ++dx) {
-                const QPoint at = along + QPoint(dx, dy);
-                inked = qGray(after.pixel(at)) < qGray(before.pixel(at)) - 60;
-            }
-        QVERIFY2(inked, qPrintable(QString("no ink at %1/10 of the drag").arg(tenth)));
-    }
+    // The stroke comes on the screen along the whole way: near each point of it a pixel
+    // turns clearly darker.
+    const auto inkedAlongTheDrag = [&] {
+        const QImage after = program.Screenshot();
+        for (int tenth = 1; tenth <= 9; ++tenth) {
+            const QPoint along = from + (to - from) * tenth / 10;
+            bool inked = false;
+            for (int dy = -4; dy <= 4 && !inked; ++dy)
+                for (int dx = -4; dx <= 4 && !inked; ++dx) {
+                    const QPoint at = along + QPoint(dx, dy);
+                    inked = qGray(after.pixel(at)) < qGray(before.pixel(at)) - 60;
+                }
+            if (!inked) return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY2(inkedAlongTheDrag(), "the stroke is not on the screen along the drag");
 
     // 用作签名 and 关闭 end the dialog's Tab order, which begins at the pad.
     program.Key("shift+Tab shift+Tab space");
