@@ -134,7 +134,8 @@ void SealPictures() {
 }
 
 void AllFacesPicture() {
-    AllFacesDialog dialog(QStringLiteral("苏墨"), QStringLiteral("Dadaz"), false);
+    // As the signature window opens it: with the window's one name.
+    AllFacesDialog dialog(QStringLiteral("苏墨"), QString(), false);
     // A brush face chosen, as a user would pick one.
     const auto chooseBrushFace = [&dialog] {
         QListView* cards = dialog.Cards();
