@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QSize>
 #include <array>
+#include <functional>
 
 #include "seal_outline.h"
 
@@ -35,7 +36,8 @@ class SealDrawing {
     QByteArray Pdf() const;
 
   private:
-    QImage Rendered(QImage::Format format, const QColor& ground) const;
+    // Paint, for the writers of files.
+    std::function<void(QPainter&, const QRectF&)> Painter() const;
 
     SealOutline outline_;
 };

@@ -1,10 +1,6 @@
 #include "signature_drawing.h"
 
-#include <QBuffer>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QSvgGenerator>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -13,6 +9,7 @@
 #include "document_text.h"
 #include "hand_drawing.h"
 #include "name_outlines.h"
+#include "outline_files.h"
 #include "seal_outline.h"
 #include "signature_naming.h"
 #include "text_pieces.h"
@@ -25,7 +22,6 @@ constexpr qint64 kLongestSide = 32767;
 constexpr qint64 kMostPixels = qint64(64) * 1024 * 1024;
 // 300 dots per inch make 25 pixels exactly 6 points.
 constexpr int kPixelsPerWholePoints = 25;
-constexpr int kPointsPerInch = 72;
 // The room between a signature and its seal, as a share of the seal's height.
 constexpr double kSealGapShare = 0.2;
 
@@ -35,28 +31,6 @@ int MarginFor(int height) {
 
 int RoundUpToWholePoints(int pixels) {
     return (pixels + kPixelsPerWholePoints - 1) / kPixelsPerWholePoints * kPixelsPerWholePoints;
-}
-
-// A side of the picture in points, exact: every side is a whole number of points.
-int PointsOf(int pixels) {
-    return pixels * kPointsPerInch / kSignatureDotsPerInch;
-}
-
-// The generator states no size of its own here (it would round millimetres to six
-// digits, a pixel off at 300 dots per inch) and writes its title unescaped; the opening
-// tag gets the size in whole points and the title follows it, escaped.
-QByteArray WithSizeAndTitle(QByteArray svg, QSize points, const QString& title) {
-    const qsizetype tag = svg.indexOf("<svg");
-    if (tag < 0) return {};
-    const qsizetype tagEnd = svg.indexOf('>', tag);
-    if (tagEnd < 0) return {};
-    if (!title.isEmpty())
-        svg.insert(tagEnd + 1, "\n<title>" + XmlEscaped(title).toUtf8() + "</title>");
-    svg.insert(tag + 4, QStringLiteral(" width=\"%1pt\" height=\"%2pt\"")
-                            .arg(points.width())
-                            .arg(points.height())
-                            .toUtf8());
-    return svg;
 }
 
 }  // namespace
@@ -176,16 +150,8 @@ void SignatureDrawing::Paint(QPainter& painter, const QRectF& target) const {
 
 QImage SignatureDrawing::Rendered(QImage::Format format, SignatureGround ground) const {
     if (IsNull()) return {};
-    QImage image(size_, format);
-    if (image.isNull()) return {};
-    const int dotsPerMetre = qRound(kSignatureDotsPerInch / 0.0254);
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    image.fill(ground == SignatureGround::White ? Qt::white : Qt::transparent);
-    QPainter painter(&image);
-    Paint(painter, QRectF(QPointF(0, 0), QSizeF(size_)));
-    painter.end();
-    return image;
+    return OutlineImage(size_, format,
+                        ground == SignatureGround::White ? Qt::white : Qt::transparent, Painter());
 }
 
 QImage SignatureDrawing::Image() const {
@@ -199,48 +165,19 @@ QImage SignatureDrawing::ImageOnWhite() const {
 }
 
 QByteArray SignatureDrawing::Png() const {
-    const QImage image = Image();
-    QByteArray bytes;
-    if (image.isNull()) return bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return {};
-    return bytes;
+    return PngOf(Image());
 }
 
 QByteArray SignatureDrawing::Svg() const {
-    QByteArray bytes;
-    if (IsNull()) return bytes;
-    QBuffer buffer(&bytes);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setViewBox(QRect(QPoint(0, 0), size_));
-    generator.setResolution(kSignatureDotsPerInch);
-    // No title or description of the generator's own: the title is added below, escaped.
-    generator.setTitle(QString());
-    generator.setDescription(QString());
-    QPainter painter;
-    if (!painter.begin(&generator)) return {};
-    Paint(painter, QRectF(QPointF(0, 0), QSizeF(size_)));
-    painter.end();
-    return WithSizeAndTitle(bytes, QSize(PointsOf(size_.width()), PointsOf(size_.height())),
-                            title_);
+    // Each side is a whole number of points, so the stated size is exact.
+    return IsNull() ? QByteArray() : OutlineSvg(size_, title_, Painter());
 }
 
 QByteArray SignatureDrawing::Pdf() const {
-    QByteArray bytes;
-    if (IsNull()) return bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly)) return {};
-    QPdfWriter writer(&buffer);
-    writer.setResolution(kSignatureDotsPerInch);
-    const QSize points(PointsOf(size_.width()), PointsOf(size_.height()));
-    writer.setPageSize(QPageSize(points, QString(), QPageSize::ExactMatch));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(title_);
-    writer.setCreator(QStringLiteral("Glyphora"));
-    QPainter painter;
-    if (!painter.begin(&writer)) return {};
-    Paint(painter, QRectF(QPointF(0, 0), QSizeF(size_)));
-    painter.end();
-    return bytes;
+    // Each side is a whole number of points, so the page is the picture exactly.
+    return IsNull() ? QByteArray() : OutlinePdf(size_, title_, Painter());
+}
+
+PaintOutlines SignatureDrawing::Painter() const {
+    return [this](QPainter& painter, const QRectF& target) { Paint(painter, target); };
 }

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "signature_design.h"
@@ -54,6 +55,8 @@ class SignatureDrawing {
     std::optional<double> TakeStrokes(const HandDrawing& drawing, int heightPixels);
     void Place(double growth, const SignatureDesign& design);
     QImage Rendered(QImage::Format format, SignatureGround ground) const;
+    // Paint, for the writers of files.
+    std::function<void(QPainter&, const QRectF&)> Painter() const;
     // Cuts the seal and places it after `ink`, the glyphs' box.
     void StampSeal(const SealDesign& design, int heightPercent, const QRectF& ink);
 

@@ -26,6 +26,7 @@ const QString kDialogTitle = QStringLiteral("另存签名");
 const QString kFailureTitle = QStringLiteral("保存签名");
 const QString kDesignTitle = QStringLiteral("设计签名");
 const QString kSheetDialogTitle = QStringLiteral("保存练习帖");
+const QString kPadTitle = QStringLiteral("手写签名");
 // Controls in the main window's client area.
 constexpr QPoint kChineseName(80 + 60, 8 + 10);
 constexpr QPoint kLatinName(272 + 68, 8 + 10);
@@ -91,6 +92,7 @@ class SignatureUseTest : public QObject {
     void savedTypeFollowsTheTypedName();
     void practiceSheetIsSavedAsOneA4Page();
     void fallbackCharactersStayInTheCopyAndTheSvg();
+    void dragOnThePadIsSavedAsTheSignature();
     void failedSaveKeepsTheOldFileAndSaysSo_data();
     void failedSaveKeepsTheOldFileAndSaysSo();
 
@@ -106,6 +108,9 @@ class SignatureUseTest : public QObject {
     // Answers the open save dialog with a full path.
     void ConfirmPath(const ProgramUnderTest& program, const QString& path,
                      const QString& title = kDialogTitle);
+    // Presses the left button at `from`, moves to `to` in `steps` even steps and lets go;
+    // each step is handled before the next, as a hand's moves come one by one.
+    void Drag(const ProgramUnderTest& program, QPoint from, QPoint to, int steps);
     // What the board shows on the screen now.
     QImage BoardShot(const ProgramUnderTest& program, int board) const;
     // How far the picture's ink is from the board's, scaled down to it.
@@ -161,6 +166,20 @@ void SignatureUseTest::ConfirmPath(const ProgramUnderTest& program, const QStrin
     program.Key("ctrl+a");
     program.Key("ctrl+v");
     program.Key("Return");
+}
+
+void SignatureUseTest::Drag(const ProgramUnderTest& program, QPoint from, QPoint to, int steps) {
+    const auto moveTo = [&program](QPoint at) {
+        Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
+        QVERIFY(program.Sync());
+    };
+    moveTo(from);
+    Xdotool({"mousedown", "1"});
+    QVERIFY(program.Sync());
+    for (int step = 1; step <= steps; ++step)
+        moveTo(from + (to - from) * step / steps);
+    Xdotool({"mouseup", "1"});
+    QVERIFY(program.Sync());
 }
 
 QImage SignatureUseTest::BoardShot(const ProgramUnderTest& program, int board) const {
@@ -298,6 +317,89 @@ void SignatureUseTest::fallbackCharactersStayInTheCopyAndTheSvg() {
     }
     program.Key("Escape");
     QVERIFY(program.WaitForExit());
+}
+
+// A signature written by hand: a drag across the pad of the built program, made the
+// signature and saved; the saved ink runs as the hand did.
+void SignatureUseTest::dragOnThePadIsSavedAsTheSignature() {
+    ProgramUnderTest program(kProgram);
+    QVERIFY(Start(program));
+    program.Key("ctrl+1");
+    QVERIFY(program.WaitForWindow(kDesignTitle) != 0);
+    // The signature's seven choices, 全部字体…, 自定义…, its two actions, then 手写….
+    QStringList tabs(11, "Tab");
+    program.Key(tabs.join(' ') + " space");
+    const unsigned long padWindow = program.WaitForWindow(kPadTitle);
+    QVERIFY2(padWindow != 0, "the pad did not open");
+    const QPoint pad = program.ClientGeometry(padWindow).topLeft();
+
+    // Down and to the right, 480 by 120 pixels, inside the pad of at least 720 × 240 at
+    // the top of the dialog.
+    const QPoint from = pad + QPoint(100, 60);
+    const QPoint to = pad + QPoint(580, 180);
+    const QImage before = program.Screenshot();
+    Drag(program, from, to, 16);
+    // The stroke comes on the screen along the whole way: near each point of it a pixel
+    // turns clearly darker.
+    const auto inkedAlongTheDrag = [&] {
+        const QImage after = program.Screenshot();
+        for (int tenth = 1; tenth <= 9; ++tenth) {
+            const QPoint along = from + (to - from) * tenth / 10;
+            bool inked = false;
+            for (int dy = -4; dy <= 4 && !inked; ++dy)
+                for (int dx = -4; dx <= 4 && !inked; ++dx) {
+                    const QPoint at = along + QPoint(dx, dy);
+                    inked = qGray(after.pixel(at)) < qGray(before.pixel(at)) - 60;
+                }
+            if (!inked) return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY2(inkedAlongTheDrag(), "the stroke is not on the screen along the drag");
+
+    // 用作签名 and 关闭 end the dialog's Tab order, which begins at the pad.
+    program.Key("shift+Tab shift+Tab space");
+    QVERIFY2(program.WaitForWindowsTitled(kPadTitle, 0), "用作签名 did not close the pad");
+    // Back on 手写…, after 另存为….
+    program.Key("shift+Tab space");
+    const QString path = dir_->filePath("手写.png");
+    ConfirmPath(program, path);
+    QVERIFY(program.WaitForWindowsTitled(kDialogTitle, 0));
+    QTRY_VERIFY(QFileInfo::exists(path));
+
+    const QImage png(path, "PNG");
+    QVERIFY(png.hasAlphaChannel());
+    QVERIFY(TransparentShare(png) > 0.5);
+    const InkGrid ink = AlphaInk(png);
+    const QRect box = InkBox(ink);
+    QVERIFY(!box.isEmpty());
+    // As long and as steep as the drag: four times as wide as tall, with the pen's width.
+    const double aspect = double(box.width()) / box.height();
+    QVERIFY2(aspect > 2.8 && aspect < 5.2, qPrintable(QString::number(aspect)));
+    // Its left end high, its right end low.
+    const auto middleOfInk = [&ink, &box](int left) {
+        double sum = 0, weight = 0;
+        for (int x = left; x < left + box.width() / 10; ++x)
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                sum += double(y) * ink.At(x, y);
+                weight += ink.At(x, y);
+            }
+        return weight > 0 ? sum / weight : -1;
+    };
+    const double leftEnd = middleOfInk(box.left());
+    const double rightEnd = middleOfInk(box.right() + 1 - box.width() / 10);
+    QVERIFY2(leftEnd >= 0 && rightEnd >= 0, "an end of the stroke has no ink");
+    QVERIFY2(rightEnd - leftEnd > box.height() * 0.6,
+             qPrintable(
+                 QString("ends at %1 and %2 of %3").arg(leftEnd).arg(rightEnd).arg(box.height())));
+    qInfo("drawn signature: %d x %d pixels, ink %d x %d", png.width(), png.height(), box.width(),
+          box.height());
+
+    program.Key("Escape");
+    QVERIFY(program.WaitForWindowGone(kDesignTitle));
+    program.Key("Escape");
+    QVERIFY(program.WaitForExit());
+    QCOMPARE(program.ExitCode(), 0);
 }
 
 // Without a mouse: Ctrl and a board's number open the window on that board's style, Tab

@@ -257,18 +257,19 @@ void SealTest::filesStateThePrintedSize() {
     WriteFile(base + ".svg", svg);
     QVERIFY(!svg.contains("<text"));
     const QRegularExpressionMatch size =
-        QRegularExpression(R"(width="([0-9.]+)mm" height="([0-9.]+)mm")").match(svg);
+        QRegularExpression(R"(width="([0-9.]+)pt" height="([0-9.]+)pt")").match(svg);
     QVERIFY2(size.hasMatch(), svg.left(400).constData());
-    QVERIFY(qAbs(size.captured(1).toDouble() - width) <= pixel);
-    QVERIFY(qAbs(size.captured(2).toDouble() - millimetres) <= pixel);
+    const double point = kMillimetresPerInch / 72;
+    QVERIFY(qAbs(size.captured(1).toDouble() * point - width) <= pixel);
+    QVERIFY(qAbs(size.captured(2).toDouble() * point - millimetres) <= pixel);
     int exitCode = -1;
     const QImage svgDrawn = QImage::fromData(
         RunTool("rsvg-convert",
                 {"--dpi-x", "300", "--dpi-y", "300", "--format", "png", base + ".svg"}, &exitCode),
         "PNG");
     QCOMPARE(exitCode, 0);
-    QVERIFY(qAbs(svgDrawn.width() - drawing.PixelSize().width()) <= 1);
-    QVERIFY(qAbs(svgDrawn.height() - drawing.PixelSize().height()) <= 1);
+    // The stated size is exact: the SVG draws the PNG's pixels.
+    QCOMPARE(svgDrawn.size(), drawing.PixelSize());
 
     WriteFile(base + ".pdf", drawing.Pdf());
     const QString info = QString::fromUtf8(RunTool("pdfinfo", {base + ".pdf"}));
@@ -276,7 +277,6 @@ void SealTest::filesStateThePrintedSize() {
         QRegularExpression(R"(Page size:\s+([0-9.]+) x ([0-9.]+) pts)").match(info);
     QVERIFY2(page.hasMatch(), qPrintable(info));
     // A page is whole points: the smallest that holds the seal.
-    const double point = kMillimetresPerInch / 72;
     const double pageWidth = page.captured(1).toDouble() * point;
     const double pageHeight = page.captured(2).toDouble() * point;
     QVERIFY2(pageWidth >= width - pixel && pageWidth < width + point, qPrintable(info));
