@@ -10,7 +10,7 @@ namespace {
 
 struct PlacedGlyph {
     QPointF position;
-    QString face;
+    QByteArray face;
     quint32 index;
     QPainterPath outline;
 };
@@ -23,7 +23,10 @@ QList<QPainterPath> Outlines(const QList<QGlyphRun>& runs, QPointF shift) {
     QList<PlacedGlyph> placed;
     for (const QGlyphRun& run : runs) {
         const QRawFont face = run.rawFont();
-        const QString faceName = face.familyName() + u'\n' + face.styleName();
+        if (!face.isValid()) continue;
+        // The face's own names, as its file has them. Not familyName(): Qt 6.4 reads the
+        // first of a list that a fallback face may leave empty, and crashes.
+        const QByteArray faceName = face.fontTable("name");
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < indexes.size(); ++i) {
@@ -70,9 +73,11 @@ NameOutlines LayOutName(const QString& name, const QFont& font) {
     if (firstRuns.isEmpty()) firstRuns = runs;
     if (!firstRuns.isEmpty()) {
         const QRawFont face = firstRuns.first().rawFont();
-        laid.ascent = face.ascent();
-        laid.descent = face.descent();
-        laid.xHeight = face.xHeight();
+        if (face.isValid()) {
+            laid.ascent = face.ascent();
+            laid.descent = face.descent();
+            laid.xHeight = face.xHeight();
+        }
     }
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, name);
     int start = 0;
