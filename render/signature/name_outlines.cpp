@@ -19,8 +19,10 @@ struct PlacedGlyph {
 // the runs of several faces in an order that changes from run to run of the program, so
 // the glyphs are put in order of their place, then face, then index: the same name always
 // gives the same outlines in the same order, and the same bytes in a file.
-QList<QPainterPath> Outlines(const QList<QGlyphRun>& runs, QPointF shift) {
+QList<QPainterPath> Outlines(const QList<QGlyphRun>& runs, QPointF shift,
+                             bool* onlyMissing = nullptr) {
     QList<PlacedGlyph> placed;
+    bool found = false;
     for (const QGlyphRun& run : runs) {
         const QRawFont face = run.rawFont();
         if (!face.isValid()) continue;
@@ -32,6 +34,7 @@ QList<QPainterPath> Outlines(const QList<QGlyphRun>& runs, QPointF shift) {
         for (qsizetype i = 0; i < indexes.size(); ++i) {
             QPainterPath glyph = face.pathForGlyph(indexes[i]);
             if (glyph.isEmpty()) continue;
+            found = found || indexes[i] != 0;
             glyph.setFillRule(Qt::WindingFill);
             placed.append(
                 {positions[i], faceName, indexes[i], glyph.translated(positions[i] + shift)});
@@ -43,6 +46,7 @@ QList<QPainterPath> Outlines(const QList<QGlyphRun>& runs, QPointF shift) {
         if (a.face != b.face) return a.face < b.face;
         return a.index < b.index;
     });
+    if (onlyMissing != nullptr) *onlyMissing = !placed.isEmpty() && !found;
     QList<QPainterPath> outlines;
     outlines.reserve(placed.size());
     for (const PlacedGlyph& glyph : placed)
@@ -62,7 +66,7 @@ NameOutlines LayOutName(const QString& name, const QFont& font) {
     // Glyph positions are given from the line's top; the baseline goes to y 0.
     const QPointF toBaseline(0, -line.ascent());
     const QList<QGlyphRun> runs = layout.glyphRuns();
-    laid.glyphs = Outlines(runs, toBaseline);
+    laid.glyphs = Outlines(runs, toBaseline, &laid.onlyMissing);
     laid.width = line.naturalTextWidth();
     // The face of the first character that is not a space; the runs of the whole line come
     // in no fixed order.

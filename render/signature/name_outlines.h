@@ -21,6 +21,9 @@ struct NameOutlines {
     qreal ascent = 0;
     qreal descent = 0;
     qreal xHeight = 0;
+    // Every glyph is a face's sign of a missing character (its glyph 0, a box): no face
+    // has any character of the name.
+    bool onlyMissing = false;
 };
 
 NameOutlines LayOutName(const QString& name, const QFont& font);

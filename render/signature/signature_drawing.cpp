@@ -53,7 +53,10 @@ SignatureDrawing::SignatureDrawing(const SignatureDesign& design)
     // A long line is measured in pieces first, so that one too wide is refused before it
     // is laid out whole.
     if (MeasureInPieces(name_, font, nullptr).advance * kMostEmPerHeight > kLongestSide) return;
-    glyphs_ = LayOutName(name_, font).glyphs;
+    const NameOutlines laid = LayOutName(name_, font);
+    // A name that no face has a character of would be a row of boxes: nothing to draw.
+    if (laid.onlyMissing) return;
+    glyphs_ = laid.glyphs;
     QRectF ink;
     for (const QPainterPath& glyph : glyphs_)
         ink = ink.united(glyph.boundingRect());

@@ -212,7 +212,10 @@ void SignatureWindowTest::nothingToDrawOffersNothing() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* name = window.findChild<QLineEdit*>("姓名");
     const QStringList actions = {"复制", "另存为…", "练习帖…", "打印…"};
-    for (const QString& text : {QString(), QString("   ")}) {
+    // Empty, spaces alone, and characters that no face has (unassigned code points), which
+    // would only be boxes.
+    const char32_t unassigned[] = {0x0378, 0x0380};
+    for (const QString& text : {QString(), QString("   "), QString::fromUcs4(unassigned, 2)}) {
         name->setText(text);
         QVERIFY(window.Drawing().IsNull());
         QVERIFY(window.findChild<SignaturePreview*>()->PictureArea().isEmpty());
